@@ -1,0 +1,103 @@
+#include "engine/base/Tasks.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace eng {
+namespace {
+
+std::atomic<int> g_pendingWork;
+std::mutex g_mainMutex;
+std::vector<Task> g_mainTasks;
+
+// The loader threads. Completions stay on the main thread, so that what they hold is never released elsewhere.
+class Loaders {
+public:
+    Loaders() {
+        for (int i = 0; i < ThreadCount; ++i) _threads.emplace_back([this](std::stop_token stop) { serve(stop); });
+    }
+
+    void add(Task work, Task done) {
+        const int id = ++_lastId;
+        _completions[id].done = std::move(done);
+        const std::lock_guard lock(_mutex);
+        _jobs.push_back({id, std::move(work)});
+        _wake.notify_one();
+    }
+
+private:
+    static constexpr int ThreadCount = 3;
+
+    struct Job {
+        int id;
+        Task work;
+    };
+    struct Completion {
+        Task done;
+        PendingWork pending;
+    };
+
+    void serve(std::stop_token stop) {
+        std::unique_lock lock(_mutex);
+        while (_wake.wait(lock, stop, [this] { return !_jobs.empty(); }) && !stop.stop_requested()) {
+            const Job job = std::move(_jobs.front());
+            _jobs.pop_front();
+            lock.unlock();
+            job.work();
+            runOnMainThread([this, id = job.id] { complete(id); });
+            lock.lock();
+        }
+    }
+
+    void complete(int id) {
+        const auto entry = _completions.extract(id);
+        if (entry && entry.mapped().done) entry.mapped().done();
+    }
+
+    int _lastId = 0;
+    std::map<int, Completion> _completions;
+    std::mutex _mutex;
+    std::condition_variable_any _wake;
+    std::deque<Job> _jobs;
+    std::vector<std::jthread> _threads;
+};
+
+std::unique_ptr<Loaders> g_loaders;
+
+std::vector<Task> takeMainTasks() {
+    const std::lock_guard lock(g_mainMutex);
+    return std::exchange(g_mainTasks, {});
+}
+
+}  // namespace
+
+void runOnMainThread(Task task) {
+    const std::lock_guard lock(g_mainMutex);
+    g_mainTasks.push_back(std::move(task));
+}
+
+void runInBackground(Task work, Task done) {
+    if (!g_loaders) g_loaders = std::make_unique<Loaders>();
+    g_loaders->add(std::move(work), std::move(done));
+}
+
+void runMainThreadTasks() {
+    for (const Task& task : takeMainTasks()) task();
+}
+
+void discardTasks() {
+    g_loaders.reset();
+    takeMainTasks();
+}
+
+PendingWork::PendingWork() { ++g_pendingWork; }
+PendingWork::~PendingWork() { --g_pendingWork; }
+bool PendingWork::any() { return g_pendingWork > 0; }
+
+}  // namespace eng

@@ -1,0 +1,71 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/Events.h"
+#include "engine/base/Files.h"
+#include "engine/base/Json.h"
+#include "engine/base/Log.h"
+#include "engine/base/Ref.h"
+#include "engine/base/Tasks.h"
+#include "tests/support/TempDir.h"
+
+using namespace eng;
+using testing::ElementsAre;
+
+namespace {
+struct Thing : Object {};
+}  // namespace
+
+TEST(References, AGuardedCallbackNeverReachesAnObjectThatIsGone) {
+    int calls = 0;
+    Ref<Thing> thing = make<Thing>();
+    const Weak<Thing> weak = thing;
+    auto callback = guarded(thing, [&] {
+        thing = nullptr;
+        EXPECT_NE(weak.get(), nullptr) << "the owner lives until its callback returns";
+        ++calls;
+    });
+    callback();
+    callback();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(weak.get(), nullptr);
+}
+
+TEST(Events, ListenersMayComeAndGoDuringDelivery) {
+    EventBus bus;
+    std::vector<std::string> heard;
+    Subscription first, second, late;
+    first = bus.listen("ping", [&](const Event& event) {
+        heard.push_back("first " + std::to_string(*event.data<int>()));
+        first.reset();
+        second.reset();
+        late = bus.listen("ping", [&](const Event&) { heard.push_back("late"); });
+    });
+    second = bus.listen("ping", [&](const Event&) { heard.push_back("second"); });
+    bus.post("ping", 7);
+    bus.post("ping", 8);
+    EXPECT_THAT(heard, ElementsAre("first 7", "late"));
+}
+
+TEST(Files, TheFirstFolderWinsAndNoNameLeadsOutside) {
+    const TempDir dir;
+    dir.write("patch/a.txt", "new");
+    dir.write("base/a.txt", "old");
+    dir.write("base/broken.json", "{\"a\": ");
+    dir.write("secret.txt", "hidden");
+    files::setSearchPaths({dir.path() / "patch", dir.path() / "base"});
+    forgetMissing();
+
+    EXPECT_EQ(files::read("a.txt"), "new");
+    EXPECT_FALSE(files::exists(dir.path() / "secret.txt"));
+    EXPECT_FALSE(files::read("../secret.txt"));
+    EXPECT_EQ(Json::load("broken.json")["a"].at(3).asInt(5), 5);
+    EXPECT_THAT(missingNames(), ElementsAre("../secret.txt", "broken.json"));
+}
+
+TEST(Tasks, BackgroundWorkIsPendingUntilItsCompletionHasRunOnTheMainThread) {
+    std::thread::id worker, completer;
+    runInBackground([&] { worker = std::this_thread::get_id(); }, [&] { completer = std::this_thread::get_id(); });
+    while (PendingWork::any()) runMainThreadTasks();
+    EXPECT_NE(worker, std::this_thread::get_id());
+    EXPECT_EQ(completer, std::this_thread::get_id());
+}
