@@ -1,6 +1,6 @@
 #include "data/ConstantsLoader.h"
 
-#include "base/Log.h"
+#include "engine/base/Log.h"
 #include "data/DatabaseMgr.h"
 #include "data/sheets/AllRows.h"
 #include "data/sheets/SheetFiles.h"
@@ -18,7 +18,7 @@ void forEachSheet(Visit visit) {
 
 void ConstantsLoader::load(const std::string& directoryPath) {
     for (const sheet::File& file : sheet::readFiles(directoryPath)) {
-        eng::log("ConstantsLoader: id=%d,  name=%s, \t%s", file.sheetId, file.path, file.comment);
+        eng::log("ConstantsLoader: id=%d,  name=%s, \t%s", file.sheetId, file.path.c_str(), file.comment.c_str());
         forEachSheet([&]<class Row>(Sheet<Row>& rows) {
             if (Row::kSheetId == file.sheetId) sheet::readRows(file, rows);
         });

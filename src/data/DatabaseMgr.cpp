@@ -1,6 +1,6 @@
 #include "data/DatabaseMgr.h"
 
-#include "base/Log.h"
+#include "engine/base/Log.h"
 #include "data/sheets/AllRows.h"
 
 bool DatabaseMgr::bComplete = false;

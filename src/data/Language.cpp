@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "base/BufferTools.h"
-#include "base/Files.h"
+#include "engine/base/Files.h"
 
 namespace {
 

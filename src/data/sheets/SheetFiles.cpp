@@ -1,6 +1,6 @@
 #include "data/sheets/SheetFiles.h"
 
-#include "base/Files.h"
+#include "engine/base/Files.h"
 
 namespace sheet {
 

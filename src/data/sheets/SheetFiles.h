@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "base/Log.h"
+#include "engine/base/Log.h"
 #include "base/ReadBuffer.h"
 #include "data/sheets/SheetRow.h"
 
@@ -28,7 +28,7 @@ void readRows(const File& file, Sheet<Row>& rows) {
     for (int index = 0; index < count; ++index) {
         Row row(&in);
         if (in.failed()) {
-            eng::log("sheet %s ends after %d of %d rows", file.path, index, count);
+            eng::log("sheet %s ends after %d of %d rows", file.path.c_str(), index, count);
             return;
         }
         const int key = requires { Row::kKeyedByIndex; } ? index : row.key();

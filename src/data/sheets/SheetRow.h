@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "base/Geometry.h"
+#include "engine/base/Geometry.h"
 
 class ReadBuffer;
 
