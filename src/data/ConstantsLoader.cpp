@@ -1,9 +1,9 @@
 #include "data/ConstantsLoader.h"
 
-#include "engine/base/Log.h"
 #include "data/DatabaseMgr.h"
 #include "data/sheets/AllRows.h"
 #include "data/sheets/SheetFiles.h"
+#include "engine/base/Log.h"
 
 namespace {
 
@@ -11,7 +11,13 @@ using Db = DatabaseMgr;
 
 template <class Visit>
 void forEachSheet(Visit visit) {
-    std::apply([&](auto&... rows) { (visit(rows), ...); }, std::tie(Db::Data_matrix, Db::Data_times, Db::Data_rank, Db::Data_star, Db::Data_altas, Db::Data_skill, Db::Data_exSkill, Db::Data_weapon, Db::Data_soul, Db::Data_soldier, Db::Data_good, Db::Data_net, Db::Data_cj, Db::Data_pet, Db::Data_achieve, Db::Data_task, Db::Data_soldier_exp, Db::Data_atts, Db::Data_lvlimit, Db::Data_pass, Db::Data_plate, Db::Data_dialogue, Db::Data_vip, Db::Data_guide, Db::Data_camry, Db::Data_recharge, Db::Data_sound, Db::Data_camry_map, Db::Data_pet_adv, Db::Data_loading, Db::Data_func_open, Db::Data_class_boss, Db::Data_fetters));
+    std::apply([&](auto&... rows) { (visit(rows), ...); },
+               std::tie(Db::Data_matrix, Db::Data_times, Db::Data_rank, Db::Data_star, Db::Data_altas, Db::Data_skill,
+                        Db::Data_exSkill, Db::Data_weapon, Db::Data_soul, Db::Data_soldier, Db::Data_good, Db::Data_net,
+                        Db::Data_cj, Db::Data_pet, Db::Data_achieve, Db::Data_task, Db::Data_soldier_exp, Db::Data_atts,
+                        Db::Data_lvlimit, Db::Data_pass, Db::Data_plate, Db::Data_dialogue, Db::Data_vip,
+                        Db::Data_guide, Db::Data_camry, Db::Data_recharge, Db::Data_sound, Db::Data_camry_map,
+                        Db::Data_pet_adv, Db::Data_loading, Db::Data_func_open, Db::Data_class_boss, Db::Data_fetters));
 }
 
 }  // namespace
@@ -20,7 +26,7 @@ void ConstantsLoader::load(const std::string& directoryPath) {
     for (const sheet::File& file : sheet::readFiles(directoryPath)) {
         eng::log("ConstantsLoader: id=%d,  name=%s, \t%s", file.sheetId, file.path.c_str(), file.comment.c_str());
         forEachSheet([&]<class Row>(Sheet<Row>& rows) {
-            if (Row::kSheetId == file.sheetId) sheet::readRows(file, rows);
+            if (Row::SheetId == file.sheetId) sheet::readRows(file, rows);
         });
     }
     DatabaseMgr::onConfigsCompleteCallback();

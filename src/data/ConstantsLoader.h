@@ -38,7 +38,7 @@ struct dic_data_funcopen;
 struct dic_data_classboss;
 struct dic_data_fetters;
 
-/// Loads the configuration sheets and looks their rows up. A lookup gives null for an absent key.
+// Loads the configuration sheets and looks their rows up. A lookup gives null for an absent key.
 class ConstantsLoader {
 public:
     static void load(const std::string& directoryPath);
@@ -77,6 +77,6 @@ public:
     static const dic_data_classboss* classBossConf(int key);
     static const dic_data_fetters* fettersConfi(int key);
 
-    /// The lines of one dialogue, in file order.
+    // The lines of one dialogue, in file order.
     static std::vector<const dic_data_dialogue*> dialogueConf(int dialogueId);
 };

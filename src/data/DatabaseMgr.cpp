@@ -1,7 +1,7 @@
 #include "data/DatabaseMgr.h"
 
-#include "engine/base/Log.h"
 #include "data/sheets/AllRows.h"
+#include "engine/base/Log.h"
 
 bool DatabaseMgr::bComplete = false;
 Sheet<dic_data_matrix> DatabaseMgr::Data_matrix;

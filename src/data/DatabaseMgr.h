@@ -5,7 +5,7 @@
 #include "base/Singleton.h"
 #include "data/ConstantsLoader.h"
 
-/// Owns the configuration sheets from start-up to exit.
+// Owns the configuration sheets from start-up to exit.
 class DatabaseMgr : public Singleton<DatabaseMgr> {
 public:
     static constexpr const char* RES_PATH_CONFIG = "configs/sheets.data";

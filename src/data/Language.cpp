@@ -9,26 +9,26 @@
 
 namespace {
 
-constexpr int kTextCount = 248;
-constexpr size_t kOffsetSize = 2;
-constexpr size_t kTableSize = kTextCount * kOffsetSize;
-constexpr unsigned kLanguageCount = 40;
+constexpr int TextCount = 248;
+constexpr size_t OffsetSize = 2;
+constexpr size_t TableSize = TextCount * OffsetSize;
+constexpr unsigned LanguageCount = 40;
 
-/// Each loaded language's file: a table of little-endian offsets, then the zero-terminated texts.
-std::array<std::string, kLanguageCount> g_files;
+// Each loaded language's file: a table of little-endian offsets, then the zero-terminated texts.
+std::array<std::string, LanguageCount> g_files;
 unsigned g_current = 0;
 
 }  // namespace
 
 const char* LoadString(int id) {
-    if (id < 0 || id >= kTextCount) return nullptr;
+    if (id < 0 || id >= TextCount) return nullptr;
     const std::string& file = g_files[g_current];
     if (file.empty() && !QXT_LoadResource(g_current)) return nullptr;
 
     const auto* table = reinterpret_cast<const uint8_t*>(file.data());
-    const auto offset = static_cast<uint16_t>(BufferTools::SmallShortRead(table + id * kOffsetSize));
+    const auto offset = static_cast<uint16_t>(BufferTools::SmallShortRead(table + id * OffsetSize));
     // An offset beyond the file, like a last text without its zero, ends at the string's own terminator.
-    return file.c_str() + std::min(kTableSize + offset, file.size());
+    return file.c_str() + std::min(TableSize + offset, file.size());
 }
 
 bool QXT_LoadResource(unsigned language) {
@@ -36,16 +36,16 @@ bool QXT_LoadResource(unsigned language) {
 }
 
 bool LoadResourceFromFile(const std::string& path, unsigned language) {
-    if (language >= kLanguageCount) return false;
+    if (language >= LanguageCount) return false;
     auto file = eng::files::read(path);
-    if (!file || file->size() < kTableSize) return false;
+    if (!file || file->size() < TableSize) return false;
     // Callers may hold texts of the file that is loaded.
     if (g_files[language] != *file) g_files[language] = std::move(*file);
     return true;
 }
 
 bool SetCurrentLanguage(unsigned language) {
-    if (language == g_current || language >= kLanguageCount) return false;
+    if (language == g_current || language >= LanguageCount) return false;
     g_current = language;
     return true;
 }

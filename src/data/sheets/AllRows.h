@@ -10,7 +10,7 @@
 #include "data/sheets/StoryRows.h"
 #include "data/sheets/SystemRows.h"
 
-/// The record of every sheet, for the loader and the baker; a feature includes only the rows that it reads.
+// The record of every sheet, for the loader and the baker; a feature includes only the rows that it reads.
 using AllRows =
     std::tuple<dic_data_matrix, dic_data_times, dic_data_rank, dic_data_stars, dic_data_altas, dic_data_skills,
                dic_data_exskills, dic_data_weapon, dic_data_soul, dic_data_soldier, dic_data_goods, dic_data_net,

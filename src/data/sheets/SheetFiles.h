@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/Log.h"
 #include "base/ReadBuffer.h"
 #include "data/sheets/SheetRow.h"
+#include "engine/base/Log.h"
 
 namespace sheet {
 
-/// A sheet as the package's directory lists it, with its bytes; a missing file has none.
+// A sheet as the package's directory lists it, with its bytes; a missing file has none.
 struct File {
     int sheetId = 0;
     std::string comment;
@@ -20,7 +20,7 @@ struct File {
 
 std::vector<File> readFiles(const std::string& directoryPath);
 
-/// Adds the file's complete rows. Of two rows with one key, the first stays.
+// Adds the file's complete rows. Of two rows with one key, the first stays.
 template <class Row>
 void readRows(const File& file, Sheet<Row>& rows) {
     ReadBuffer in(file.bytes, IO_Endian::Big);
@@ -31,7 +31,8 @@ void readRows(const File& file, Sheet<Row>& rows) {
             eng::log("sheet %s ends after %d of %d rows", file.path.c_str(), index, count);
             return;
         }
-        const int key = requires { Row::kKeyedByIndex; } ? index : row.key();
+        const int key = requires { Row::KeyedByIndex; }
+        ? index : row.key();
         rows.try_emplace(key, std::move(row));
     }
 }

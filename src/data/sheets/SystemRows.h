@@ -2,14 +2,14 @@
 
 #include "data/sheets/SheetRow.h"
 
-/// What the player is told when a reply carries this status.
+// What the player is told when a reply carries this status.
 struct dic_data_net : dic_data_base {
     std::string text;
 
     SHEET_ROW(dic_data_net, 13, "net", id, text)
 };
 
-/// Rows of the sound sheet.
+// Rows of the sound sheet.
 namespace sound {
 enum {
     LoginMusic = 1,
@@ -31,7 +31,7 @@ enum {
 };
 }
 
-/// A piece of music or a sound effect.
+// A piece of music or a sound effect.
 struct dic_data_sound : dic_data_base {
     std::string path;
     std::string description;

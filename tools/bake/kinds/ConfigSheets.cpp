@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::string_view SheetSuffix = ".sheet.csv";
 
-/// Writes the big-endian numbers and length-prefixed strings of the game's data files.
+// Writes the big-endian numbers and length-prefixed strings of the game's data files.
 struct Bytes {
     std::string data;
 
@@ -57,7 +57,7 @@ void describe(std::vector<Column>& columns, const std::string& name, const std::
     for (std::size_t i = 0; i < N; ++i) describe(columns, name + std::to_string(i + 1), initial[i]);
 }
 
-/// What the game's record of a sheet says about it.
+// What the game's record of a sheet says about it.
 struct Schema {
     int id;
     std::string name;
@@ -67,12 +67,15 @@ struct Schema {
 
 template <typename Record>
 Schema schemaOf(Record record) {
-    Schema schema{Record::kSheetId, Record::kSheetName, requires { Record::kKeyedByIndex; }, {}};
-    const auto names = split(Record::kColumnNames, ',');
-    auto name = names.begin();
-    std::apply([&](const auto&... cell) { (describe(schema.columns, *name++, cell), ...); }, record.columns());
-    return schema;
+    Schema schema{Record::SheetId, Record::SheetName, requires {Record::KeyedByIndex;
 }
+, {}
+};  // namespace
+const auto names = split(Record::ColumnNames, ',');
+auto name = names.begin();
+std::apply([&](const auto&... cell) { (describe(schema.columns, *name++, cell), ...); }, record.columns());
+return schema;
+}  // namespace bake
 
 std::string pointText(const Row& row, const Column& column) {
     const auto parts = split(row.text(column.name, column.fallback), ' ');

@@ -9,10 +9,18 @@ namespace bake {
 // Copies what lies under any "files" folder, and the game's font.
 void planCopies(Plan& plan);
 
+// The game's configuration sheets, from every "<sheet>.sheet.csv".
+void planConfigSheets(Plan& plan);
+
+// The language file, from every "texts.csv".
+void planLanguage(Plan& plan);
+
 // Every kind of source that the baker knows.
 inline std::vector<Kind> allKinds() {
     return {
         planCopies,
+        planConfigSheets,
+        planLanguage,
     };
 }
 

@@ -29,7 +29,8 @@ void planLanguage(Plan& plan) {
         if (texts.size() > LargestOffset) throw Error(origin, "the texts are too long for the language file");
         offsets += static_cast<char>(texts.size());
         offsets += static_cast<char>(texts.size() >> 8);
-        if (const auto row = rows.find(id); row != rows.end()) texts += replaceAll(row->second.text("text"), "\\n", "\n");
+        if (const auto row = rows.find(id); row != rows.end())
+            texts += replaceAll(row->second.text("text"), "\\n", "\n");
         texts += '\0';
     }
     plan.addFile(origin, "lang/res_lang0.txt", offsets + texts);
