@@ -1,0 +1,43 @@
+#include "base/Routes.h"
+
+#include "engine/base/Log.h"
+
+namespace {
+
+void notBuiltYet(const char* screen) { eng::log("not built yet: %s", screen); }
+
+}  // namespace
+
+namespace routes {
+
+void showToast(const std::string& text, float) { notBuiltYet(("the toast, for: " + text).c_str()); }
+
+void showConfirmBox(const std::string&, int, std::function<void()>, std::function<void()>) {
+    notBuiltYet("the confirm box");
+}
+
+void showLevelUp() { notBuiltYet("the level-up popup"); }
+
+void showLoginScreen() { notBuiltYet("the login screen"); }
+
+void fetchPlatformLogin() { notBuiltYet("the platform login screen"); }
+
+bool isHub(const eng::Node*) { return false; }
+
+void refreshHubRedDots(eng::Node*) { notBuiltYet("the hub"); }
+
+void showGuide(int, const GuideEntry&) { notBuiltYet("the tutorial"); }
+
+void hideGuide() { notBuiltYet("the tutorial"); }
+
+void reportGooglePlayCharge(const std::string&, const std::string&, const std::string&) {
+    notBuiltYet("the VIP screen");
+}
+
+void reportGooglePlayChannelCharge(const std::string&, const std::string&, const std::string&, const std::string&) {
+    notBuiltYet("the VIP screen");
+}
+
+void reportPlatformCharge() { notBuiltYet("the VIP screen"); }
+
+}  // namespace routes
