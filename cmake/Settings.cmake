@@ -8,8 +8,9 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 # One set of flags for every target, so that they can share a precompiled header. g++ 12 reports false
-# -Wrestrict errors inside std::string.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict
+# overlap and bounds errors inside std::string.
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict -Wno-array-bounds
+                    -Wno-stringop-overread -Wno-stringop-overflow
                     -fPIC -fno-semantic-interposition -fvisibility-inlines-hidden -pthread -pipe)
 add_link_options(-fuse-ld=mold)
 

@@ -14,7 +14,7 @@ class RecvPackage;
 struct GuideEntry {
     eng::Node* screen = nullptr;
     bool resume = false;
-    eng::Vec2 point{0, 0};       // where the step points, in place of its row's point; (0, 0): the row's
+    eng::Vec2 point{0, 0};        // where the step points, in place of its row's point; (0, 0): the row's
     std::function<void()> press;  // for a step that works the control itself
 };
 
