@@ -37,7 +37,9 @@ std::map<std::string, std::string> readIconSet() {
         throw Error({KV_ICON_SET}, "is not an icon set");
     }
     std::map<std::string, std::string> icons;
-    for (const auto& icon : set["icons"].GetObject()) icons[icon.name.GetString()] = icon.value["body"].GetString();
+    for (const auto& icon : set["icons"].GetObject()) {
+        icons[icon.name.GetString()] = replaceAll(icon.value["body"].GetString(), R"( fill="currentColor")", "");
+    }
     return icons;
 }
 
@@ -81,11 +83,18 @@ Image renderSvg(std::string_view svg, const Location& where, double pixelsPerPoi
     return image;
 }
 
-std::string iconPaths(const std::string& name, const Location& where) {
+const std::string* findIcon(const std::string& name) {
     static const auto icons = readIconSet();
     const auto found = icons.find(name);
-    if (found == icons.end()) throw Error(where, "the icon set has no \"{}\"", name);
-    return replaceAll(found->second, R"( fill="currentColor")", "");
+    return found == icons.end() ? nullptr : &found->second;
+}
+
+std::string iconPaths(const std::string& name, const Location& where) {
+    if (const auto* paths = findIcon(name)) return *paths;
+    throw Error(where, "the icon set has no \"{}\"", name);
 }
 
 }  // namespace bake
+
+// The font libraries under librsvg keep their caches until the process ends.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\nleak:libpango\nleak:libcairo\n"; }

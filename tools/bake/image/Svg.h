@@ -16,6 +16,8 @@ Image renderSvg(std::string_view svg, const Location& where, double pixelsPerPoi
 
 // The paths of an icon of the icon set, in a box of `IconBox` units, filled with whatever fill they inherit.
 std::string iconPaths(const std::string& name, const Location& where);
+// The same, or null for an unknown name.
+const std::string* findIcon(const std::string& name);
 constexpr double IconBox = 512;
 
 }  // namespace bake

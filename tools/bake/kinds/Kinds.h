@@ -15,10 +15,14 @@ void planConfigSheets(Plan& plan);
 // The language file, from every "texts.csv".
 void planLanguage(Plan& plan);
 
+// The rows of every "pictures.csv".
+void planPictures(Plan& plan);
+
 // Every kind of source that the baker knows.
 inline std::vector<Kind> allKinds() {
     return {
         planCopies,
+        planPictures,
         planConfigSheets,
         planLanguage,
     };
