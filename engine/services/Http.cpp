@@ -22,7 +22,9 @@ size_t appendToBody(char* bytes, size_t, size_t count, void* target) {
 }
 
 // A proxy of the user's could not reach a server on this machine.
-bool isLoopback(const std::string& url) { return url.starts_with("http://127.") || url.starts_with("http://localhost"); }
+bool isLoopback(const std::string& url) {
+    return url.starts_with("http://127.") || url.starts_with("http://localhost");
+}
 
 void configure(CURL* curl, const HttpRequest& request, curl_slist* postHeaders, std::string& body) {
     curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());

@@ -58,8 +58,8 @@ void writeField(WriteBuffer& body, const Field& field) {
 
 // A request with its body: `makeRequest(Command::SellItem, itemId, count)`.
 template <class AnyCommand, class... Fields>
-    requires std::same_as<AnyCommand, Command> || std::same_as<AnyCommand, CentreCommand>
-SendPackage makeRequest(AnyCommand command, const Fields&... fields) {
+requires std::same_as<AnyCommand, Command> || std::same_as<AnyCommand, CentreCommand> SendPackage
+makeRequest(AnyCommand command, const Fields&... fields) {
     SendPackage request;
     request.SetCommand(static_cast<int16_t>(command));
     (writeField(request.GetBuffer(), fields), ...);

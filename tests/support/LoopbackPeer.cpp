@@ -69,8 +69,15 @@ void LoopbackPeer::reply(const Bytes& request, const Bytes& body, uint8_t status
     ASSERT_GE(request.size(), 9u);
     const size_t length = 9 + body.size();
     const int command = request[2] * 256 + request[3] + 1000;
-    Bytes bytes = {uint8_t(length / 256), uint8_t(length), uint8_t(command / 256), uint8_t(command), 0, status,
-                   request[6],            request[7],      0};
+    Bytes bytes = {uint8_t(length / 256),
+                   uint8_t(length),
+                   uint8_t(command / 256),
+                   uint8_t(command),
+                   0,
+                   status,
+                   request[6],
+                   request[7],
+                   0};
     bytes.insert(bytes.end(), body.begin(), body.end());
     send(bytes);
 }
