@@ -18,13 +18,16 @@ void planLanguage(Plan& plan);
 // The rows of every "pictures.csv".
 void planPictures(Plan& plan);
 
+// The rows of every "particles.csv". It checks their pictures, so it runs after `planPictures`.
+void planParticles(Plan& plan);
+
+// The rows of every "sounds.csv".
+void planSounds(Plan& plan);
+
 // Every kind of source that the baker knows.
 inline std::vector<Kind> allKinds() {
     return {
-        planCopies,
-        planPictures,
-        planConfigSheets,
-        planLanguage,
+        planCopies, planPictures, planParticles, planSounds, planConfigSheets, planLanguage,
     };
 }
 
