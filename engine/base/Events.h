@@ -39,5 +39,7 @@ EventBus& notifications();
 
 // Posted on events() when the application returns from the background.
 inline constexpr const char* ForegroundEvent = "event_come_to_foreground";
+// Posted on events() while the director shuts down, for caches that hold textures.
+inline constexpr const char* ShutDownEvent = "event_shut_down";
 
 }  // namespace eng
