@@ -134,6 +134,7 @@ struct DrawContext {
     Transform transform;  // from the node's space to the scene's
     Color tint;           // the node's colour and opacity, with what its parents hand down
     Program* program = nullptr;
+    Program* forcedProgram = nullptr;  // handed down to every descendant, in place of its own
 
     void drawPicture(const Picture& picture, const Rect& rect, Blend blend = Blend::Normal) const;
 };

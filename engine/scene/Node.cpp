@@ -179,8 +179,9 @@ bool Node::hitTest(Vec2 worldPoint) const {
 
 void Node::visit(const DrawContext& parentContext) {
     if (!_visible) return;
+    Program* const forced = parentContext.forcedProgram;
     const DrawContext context{parentContext.renderer, parentContext.transform * transform(),
-                              parentContext.tint * _color, _program};
+                              parentContext.tint * _color, forced ? forced : _program.get(), forced};
     DrawContext childContext = context;
     childContext.tint = (_cascadesColor ? context : parentContext).tint;
     childContext.tint.a = (_cascadesOpacity ? context : parentContext).tint.a;

@@ -48,7 +48,7 @@ public:
     // With `cleanUp`, the actions and timers of the node and its descendants are dropped as well.
     void removeFromParent(bool cleanUp = true);
     void removeChildByTag(int tag, bool cleanUp = true);
-    virtual void removeAllChildren();
+    void removeAllChildren();
 
     Node* parent() const { return _parent; }
     // In drawing order. Copy the list before changing the tree while walking it.

@@ -1,0 +1,129 @@
+#include "engine/text/TextBlock.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/text/Fonts.h"
+#include "engine/text/Utf8.h"
+
+namespace eng {
+namespace {
+
+constexpr char32_t Ellipsis = U'…';
+constexpr float Slack = 0.01f;  // text fits a width that was measured from it
+
+// Chinese is written without spaces, and may break after any character.
+bool breaksAfter(char32_t character) { return character == U'-' || character >= 0x2E80; }
+
+std::u32string printable(const std::string& text) {
+    std::u32string result = utf8::decode(text);
+    std::erase(result, U'\r');
+    std::ranges::replace_if(
+        result, [](char32_t c) { return (c < U' ' && c != U'\n') || c == 0x7F; }, U' ');
+    return result;
+}
+
+}  // namespace
+
+LineBreak breakLine(std::u32string_view text, const TextStyle& style, float width) {
+    std::optional<LineBreak> lastChance;
+    float pen = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == U'\n') return {i, i + 1, pen, false};
+        if (text[i] == U' ' && i > 0 && text[i - 1] != U' ') {
+            lastChance = {i, std::min(text.find_first_not_of(U' ', i), text.size()), pen, false};
+        }
+        const float next = pen + fonts::advance(text[i], style.bold) * style.size;
+        if (next > width + Slack && i > 0) return lastChance.value_or(LineBreak{i, i, pen, true});
+        pen = next;
+        if (breaksAfter(text[i])) lastChance = {i + 1, i + 1, pen, false};
+    }
+    return {text.size(), text.size(), pen, false};
+}
+
+const TextBlock::Lines& TextBlock::lines() const {
+    if (_lines) return *_lines;
+    const std::u32string text = printable(_text);
+    const float width = _area.width > 0 ? _area.width : std::numeric_limits<float>::infinity();
+    const bool bounded = _area.width > 0 && _area.height > 0;
+
+    for (TextStyle style = _style;; style.size = std::max(SmallestSize, style.size - 1)) {
+        const size_t room =
+            bounded ? std::max<size_t>(1, (_area.height + 1) / (style.size * fonts::LineHeight)) : SIZE_MAX;
+        _lines = {{}, style.size};
+        std::u32string_view rest = text;
+        std::u32string_view lastLineOn;
+        bool splitsWord = false;
+        while (!rest.empty() && _lines->items.size() < room) {
+            const LineBreak line = breakLine(rest, style, width);
+            _lines->items.push_back({std::u32string(rest.substr(0, line.length)), line.width});
+            splitsWord |= line.splitsWord;
+            lastLineOn = std::exchange(rest, rest.substr(line.consumed));
+        }
+        if (bounded && style.size > SmallestSize && (splitsWord || !rest.empty())) continue;
+        if (rest.empty()) return *_lines;
+
+        Line& last = _lines->items.back();
+        last = {{}, fonts::advance(Ellipsis, style.bold) * style.size};
+        for (const char32_t character : lastLineOn) {
+            const float grown = last.width + fonts::advance(character, style.bold) * style.size;
+            if (character == U'\n' || grown > width) break;
+            last.text += character;
+            last.width = grown;
+        }
+        last.text += Ellipsis;
+        return *_lines;
+    }
+}
+
+Size TextBlock::extent() const {
+    Size size{0, static_cast<float>(std::max<size_t>(1, lines().items.size())) * lines().size * fonts::LineHeight};
+    for (const Line& line : lines().items) size.width = std::max(size.width, line.width);
+    return size;
+}
+
+void TextBlock::draw(const DrawContext& context, const Rect& rect) const {
+    if (_text.empty() || context.tint.a == 0) return;
+    fonts::useScale(context.renderer.pixelScale());
+    if (_style.outline > 0) drawGlyphs(context, rect, _style.outline, _style.outlineColor.withAlpha(context.tint.a));
+    drawGlyphs(context, rect, 0, _style.color * context.tint);
+}
+
+void TextBlock::drawGlyphs(const DrawContext& context, const Rect& rect, float outline, Color color) const {
+    // Glyphs are drawn for the size they have on screen, in coarse steps so that an animation does not fill the
+    // atlas. Where that is exact they are put on whole pixels, which keeps them sharp.
+    constexpr float ZoomSteps = 4;
+    const Transform& transform = context.transform;
+    const float zoom = std::clamp(std::round(glm::length(transform.yAxis) * ZoomSteps) / ZoomSteps, 0.5f, 3.0f);
+    const bool exact = transform.xAxis == Vec2(zoom, 0) && transform.yAxis == Vec2(0, zoom);
+    const float pixelsPerPoint = context.renderer.pixelScale() * zoom;
+    const float size = lines().size;
+    const Color vertex = vertexColor(color);
+
+    static std::vector<Quad> quads;
+    Texture* page = nullptr;
+    const auto flush = [&] {
+        context.renderer.drawQuads({page, context.program}, quads);
+        quads.clear();
+    };
+    float baseline = rect.y + (rect.height - extent().height) * _style.align.y + extent().height - size * fonts::Ascent;
+    for (const Line& line : lines().items) {
+        Vec2 pen(rect.x + (rect.width - line.width) * _style.align.x, baseline);
+        for (const char32_t character : line.text) {
+            const fonts::Glyph& glyph =
+                fonts::glyph(character, _style.bold, size * pixelsPerPoint, outline * pixelsPerPoint);
+            if (glyph.picture) {
+                if (page != glyph.picture.texture) flush();
+                page = glyph.picture.texture;
+                const Transform place{transform.xAxis / pixelsPerPoint, transform.yAxis / pixelsPerPoint,
+                                      exact ? context.renderer.snapToPixel(transform * pen) : transform * pen};
+                quads.push_back(makeQuad(glyph.picture, place, glyph.box, vertex));
+            }
+            pen.x += fonts::advance(character, _style.bold) * size;
+        }
+        baseline -= size * fonts::LineHeight;
+    }
+    flush();
+}
+
+}  // namespace eng

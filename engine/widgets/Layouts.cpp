@@ -1,0 +1,232 @@
+#include "engine/widgets/Layouts.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/base/Events.h"
+#include "engine/base/Json.h"
+#include "engine/base/Log.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/ListView.h"
+#include "engine/widgets/LoadingBar.h"
+#include "engine/widgets/Text.h"
+#include "engine/widgets/TextField.h"
+
+namespace eng::layouts {
+namespace {
+
+struct Loaded {
+    Json source;
+    Weak<Widget> lastRoot;
+    std::map<std::string, Weak<Action>> playing;
+};
+
+std::map<std::string, Loaded>& cache() {
+    static auto* entries = new std::map<std::string, Loaded>;
+    static const Subscription release = events().listen(ShutDownEvent, [](const Event&) { entries->clear(); });
+    return *entries;
+}
+
+TextStyle readTextStyle(const Json& json) {
+    return {.size = json["font"].asFloat(20),
+            .bold = json["bold"].asBool(true),
+            .outline = json["outline"].asFloat(),
+            .outlineColor = json["outlineColor"].asColor(Color::Black),
+            .align = json["align"].asVec2(anchor::Middle)};
+}
+
+// A button's or a field's colour is that of its words, not a tint of its picture.
+TextStyle readColouredTextStyle(const Json& json) {
+    TextStyle style = readTextStyle(json);
+    style.color = json["textColor"].asColor();
+    return style;
+}
+
+template <class T>
+Ref<T> readImage(const Json& json) {
+    const Ref<T> view = make<T>();
+    view->setPicture(json["image"].asString());
+    view->setStretches(json["stretch"].asBool());
+    view->setFlippedX(json["flipX"].asBool());
+    view->setFlippedY(json["flipY"].asBool());
+    if (json["additive"].asBool()) view->setBlend(Blend::Additive);
+    return view;
+}
+
+template <class T>
+Ref<T> readPanel(const Json& json) {
+    const Ref<T> panel = make<T>();
+    panel->setBackground(json["image"].asString());
+    panel->setBackgroundColor(json["fill"].asColor(Color::Clear));
+    if (json["clip"]) panel->setClipping(json["clip"].asBool());
+    return panel;
+}
+
+template <class T>
+Ref<T> readScrolling(const Json& json) {
+    const Ref<T> view = readPanel<T>(json);
+    const std::string direction = json["direction"].asString();
+    if (direction == "horizontal") view->setDirection(ScrollDirection::Horizontal);
+    if (direction == "both") view->setDirection(ScrollDirection::Both);
+    view->setBounces(json["bounce"].asBool(true));
+    view->setSize(json["size"].asSize());
+    view->setInnerSize(json["inner"].asSize());
+    return view;
+}
+
+Ref<Widget> readList(const Json& json) {
+    const auto list = readScrolling<ListView>(json);
+    list->setItemMargin(json["gap"].asFloat());
+    list->setItemAlignment(json["itemAlign"].asFloat(0.5f));
+    return list;
+}
+
+Ref<Widget> readButton(const Json& json) {
+    const auto button = readImage<Button>(json);
+    button->setPressedPicture(json["pressed"].asString());
+    button->setDisabledPicture(json["disabled"].asString());
+    button->setTitle(json["text"].asString());
+    button->setTitleStyle(readColouredTextStyle(json));
+    if (json["focusColor"]) button->setFocusedTitleColor(json["focusColor"].asColor());
+    return button;
+}
+
+Ref<Widget> readCheckBox(const Json& json) {
+    const auto box = readImage<CheckBox>(json);
+    box->setMark(json["mark"].asString());
+    box->setChecked(json["checked"].asBool());
+    return box;
+}
+
+Ref<Widget> readBar(const Json& json) {
+    const auto bar = readImage<LoadingBar>(json);
+    bar->setTrack(json["track"].asString());
+    bar->setPercent(json["percent"].asFloat(100));
+    bar->setFillsFromRight(json["fromRight"].asBool());
+    return bar;
+}
+
+Ref<Widget> readField(const Json& json) {
+    const auto field = readImage<TextField>(json);
+    const std::string mode = json["mode"].asString();
+    if (mode == "password") field->setMode(TextField::Mode::Password);
+    if (mode == "number") field->setMode(TextField::Mode::Number);
+    field->setPlaceholder(json["text"].asString());
+    field->setMaxLength(std::max(0, json["maxLength"].asInt()));
+    field->setStyle(readColouredTextStyle(json));
+    return field;
+}
+
+Ref<Widget> readText(const Json& json) {
+    const auto text = Text::create(json["text"].asString());
+    text->setStyle(readTextStyle(json));
+    return text;
+}
+
+Ref<Widget> readAtlasText(const Json& json) {
+    return AtlasText::create(json["text"].asString(), json["image"].asString(), json["cell"].asSize(),
+                             json["first"].asString("0").c_str()[0]);
+}
+
+Ref<Widget> readWidget(const Json& json) {
+    static const std::map<std::string, std::function<Ref<Widget>(const Json&)>> readers = {
+        {"ImageView", readImage<ImageView>},
+        {"Button", readButton},
+        {"CheckBox", readCheckBox},
+        {"LoadingBar", readBar},
+        {"TextField", readField},
+        {"Label", readText},
+        {"LabelAtlas", readAtlasText},
+        {"ScrollView", readScrolling<ScrollView>},
+        {"ListView", readList},
+        {"PageView", readScrolling<PageView>},
+    };
+    const auto reader = readers.find(json["type"].asString());
+    const Ref<Widget> widget = reader != readers.end() ? reader->second(json) : Ref<Widget>(readPanel<Panel>(json));
+
+    widget->setTag(json["tag"].asInt(Node::NoTag));
+    widget->setName(json["name"].asString());
+    if (json["size"]) widget->setSize(json["size"].asSize());
+    widget->setPosition(json["at"].asVec2());
+    widget->setAnchor(json["anchor"].asVec2(widget->anchor()));
+    widget->setScale(json["scale"].asVec2({1, 1}));
+    widget->setRotation(json["rotation"].asFloat());
+    widget->setZOrder(json["z"].asInt());
+    widget->setColor(json["color"].asColor());
+    widget->setOpacity(json["opacity"].asInt(255));
+    widget->setVisible(json["visible"].asBool(true));
+    widget->setTouchEnabled(json["touch"].asBool(widget->isTouchEnabled()));
+
+    auto* list = dynamic_cast<ListView*>(widget.get());
+    for (const Json& child : json["children"].items()) {
+        list ? list->pushItem(readWidget(child)) : widget->addChild(readWidget(child));
+    }
+    if (list) list->refresh();
+    return widget;
+}
+
+// Takes a widget from each key's values to the next key's.
+Ref<Action> readTrack(Node& node, const Json& keys) {
+    std::vector<Ref<Action>> steps;
+    float time = 0;
+    Json previous;
+    for (const Json& key : keys.items()) {
+        const Json from = previous ? previous : key;
+        const auto apply = [from, key, target = Weak<Node>(&node)](float t) {
+            if (!target) return;
+            const auto blend = [&](const char* name) {
+                return glm::mix(from[name].asVec2(key[name].asVec2()), key[name].asVec2(), t);
+            };
+            if (key["at"]) target->setPosition(blend("at"));
+            if (key["scale"]) target->setScale(blend("scale"));
+            if (key["rotation"]) target->setRotation(blend("rotation").x);
+            if (key["opacity"]) target->setOpacity(static_cast<int>(blend("opacity").x));
+        };
+        steps.emplace_back(act::eased(Ease::InOut, act::tween(key["t"].asFloat() - time, apply)));
+        time = key["t"].asFloat();
+        previous = key;
+    }
+    return act::sequence(std::move(steps));
+}
+
+Loaded* findLoaded(const std::string& file) {
+    for (auto& [name, loaded] : cache()) {
+        if (loaded.lastRoot && (name == file || name.ends_with("/" + file))) return &loaded;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Ref<Widget> load(const std::string& file) {
+    const auto [entry, isNew] = cache().try_emplace(file);
+    Loaded& loaded = entry->second;
+    if (isNew) loaded.source = Json::load(file);
+    if (!loaded.source["type"]) reportMissing(file, "not a layout");
+    const Ref<Widget> root = readWidget(loaded.source);
+    root->setName(file);
+    loaded.lastRoot = root;
+    loaded.playing.clear();
+    return root;
+}
+
+void playAnimation(const std::string& file, const std::string& name, std::function<void()> done) {
+    Loaded* loaded = findLoaded(file);
+    const Json animation = loaded ? loaded->source["animations"][name.c_str()] : Json();
+    if (!animation) {
+        reportMissing(name + " in " + file);
+        if (done) done();
+        return;
+    }
+    stopAnimation(file, name);
+    std::vector<Ref<Action>> tracks;
+    for (const Json& track : animation["tracks"].items()) {
+        tracks.push_back(readTrack(loaded->lastRoot->get(track["tag"].asInt()), track["keys"]));
+    }
+    const Ref<Action> round = act::sequence({act::together(std::move(tracks)), act::call(std::move(done))});
+    loaded->playing[name] = loaded->lastRoot->runAction(animation["loop"].asBool() ? act::forever(round) : round);
+}
+
+void stopAnimation(const std::string& file, const std::string& name) {
+    if (Loaded* loaded = findLoaded(file)) loaded->lastRoot->stopAction(loaded->playing[name]);
+}
+
+}  // namespace eng::layouts

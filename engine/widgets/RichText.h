@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/text/TextBlock.h"
+#include "engine/widgets/Panel.h"
+
+namespace eng {
+
+// Runs of text in different styles, pictures and other nodes, flowing in lines from the top left.
+class RichText : public Panel {
+public:
+    using Panel::Panel;
+    static Ref<RichText> create(Size size) { return make<RichText>(size); }
+
+    void addText(std::string text, const TextStyle& style);
+    void addImage(const std::string& picture);
+    void addNode(Ref<Node> node);
+
+    // Lays the content out again for the new width.
+    void setSize(Size size) override;
+    // The height that the lines need, whatever the widget's is.
+    float contentHeight() const { return _contentHeight; }
+
+protected:
+    Ref<Widget> copy() const override;
+    // The pieces are laid out anew, not cloned.
+    void adoptClone(Ref<Widget>) override {}
+
+private:
+    struct Element {
+        std::string text;
+        TextStyle style;
+        Ref<Node> node;
+    };
+
+    void layOut();
+
+    std::vector<Element> _elements;
+    float _contentHeight = 0;
+};
+
+}  // namespace eng
