@@ -88,8 +88,6 @@ public:
             const Key event = parseKey(word, _rig.where());
             events.push_back(fmt::format(R"([{},"{}"])", event.frame, event.value));
         }
-        // Later tracks win, so a movement may be like another but for a few.
-        if (source["like"]) addTracks(find(source["like"].text()), frames, tracks);
         addTracks(source, frames, tracks);
         const bool loops = _rig.skin().text("loop", source["loop"].text()) == "yes";
         return fmt::format(R"({{"name":"{}","frames":{},"rate":{},"loop":{},"events":[{}],"tracks":[{}]}})", name,
@@ -104,8 +102,18 @@ private:
         return *found;
     }
 
+    RigValue findBefore(const std::string& name, const RigValue& later) const {
+        for (const auto& source : _sources) {
+            if (source["name"].text() == later["name"].text()) break;
+            if (source["name"].text() == name) return source;
+        }
+        throw Error(_rig.where(), "the rig has no earlier movement \"{}\"", name);
+    }
+
     // A track for a bone that this skin lacks is left out: skeletons share their movements.
     void addTracks(const RigValue& source, double frames, std::vector<std::string>& tracks) const {
+        // Later tracks win, so a movement may be like an earlier one but for a few.
+        if (source["like"]) addTracks(findBefore(source["like"].text(), source), frames, tracks);
         const auto& bones = _skeleton.bones();
         for (const auto& [boneNames, properties] : source["tracks"].members()) {
             const auto names = split(boneNames, ' ');

@@ -99,7 +99,7 @@ private:
     // A rig that stands for several rows, such as a heroine's figures and her head icon.
     void addFamily(const Rig& rig) {
         for (const auto& member : rig.all("makes")) {
-            Row row = rig.skin().with("rig", "");
+            Row row = rig.skin();
             for (const auto& [column, value] : member.members()) row = row.with(column, value.text());
             add(row);
         }

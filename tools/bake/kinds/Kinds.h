@@ -24,10 +24,18 @@ void planParticles(Plan& plan);
 // The rows of every "sounds.csv".
 void planSounds(Plan& plan);
 
+// Armatures and the pictures made of their parts, from every "*armatures.csv".
+void planArmatures(Plan& plan);
+
 // Every kind of source that the baker knows.
 inline std::vector<Kind> allKinds() {
     return {
         planCopies, planPictures, planParticles, planSounds, planConfigSheets, planLanguage,
+        planCopies,
+        planPictures,
+        planArmatures,
+        planConfigSheets,
+        planLanguage,
     };
 }
 
