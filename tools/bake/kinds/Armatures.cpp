@@ -6,6 +6,7 @@
 #include "core/Text.h"
 #include "image/Sheet.h"
 #include "kinds/Kinds.h"
+#include "core/Palette.h"
 
 namespace bake {
 namespace {
@@ -161,10 +162,13 @@ private:
 }  // namespace
 
 void planArmatures(Plan& plan) {
+    const Palette palette(plan.sources());
     Planner planner(plan);
     for (const auto& file : plan.sources().endingWith("armatures.csv")) {
         for (const Row& listed : Table::read(file)) {
-            for (const Row& row : listed.expand("file")) planner.add(row);
+            for (const Row& row : listed.expand("file")) {
+                planner.add(row.has("colour") ? row.with("colour", palette.hex(row["colour"], row.where())) : row);
+            }
         }
     }
 }
