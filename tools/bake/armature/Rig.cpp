@@ -84,7 +84,7 @@ void Rig::add(const RigLibrary& library, const std::string& name, int depth) {
     for (const auto& [column, value] : rig["defaults"].members()) {
         if (!_skin.has(column)) _skin = _skin.with(column, value.text());
     }
-    for (const auto& included : split(rig["include"].text(), ' ')) add(library, included, depth + 1);
+    for (const auto& included : rig["include"].items()) add(library, included.text(), depth + 1);
     _files.push_back(&file);
 }
 

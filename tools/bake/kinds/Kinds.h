@@ -30,12 +30,7 @@ void planArmatures(Plan& plan);
 // Every kind of source that the baker knows.
 inline std::vector<Kind> allKinds() {
     return {
-        planCopies, planPictures, planParticles, planSounds, planConfigSheets, planLanguage,
-        planCopies,
-        planPictures,
-        planArmatures,
-        planConfigSheets,
-        planLanguage,
+        planCopies, planPictures, planParticles, planSounds, planArmatures, planConfigSheets, planLanguage,
     };
 }
 
