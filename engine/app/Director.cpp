@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "engine/armature/ArmatureCache.h"
 #include "engine/base/Events.h"
 #include "engine/base/Log.h"
 #include "engine/base/Tasks.h"
@@ -52,6 +53,7 @@ void Director::shutDown() {
     discardTasks();
     releaseRemoved();
     events().post(ShutDownEvent);
+    armatures::clear();
     pictures::clear();
     textures::clear();
     programs::clear();

@@ -6,8 +6,8 @@
 namespace eng {
 namespace {
 
-constexpr std::array<const char*, BonePose::ChannelCount> ChannelNames{
-    "x", "y", "turn", "scaleX", "scaleY", "opacity", "red", "green", "blue", "picture"};
+constexpr std::array<const char*, BonePose::ChannelCount> ChannelNames{"x",       "y",   "turn",  "scaleX", "scaleY",
+                                                                       "opacity", "red", "green", "blue",   "picture"};
 constexpr std::array EaseNames{"linear", "smooth", "in", "out", "jump"};
 
 // The number of names when it is none of them.

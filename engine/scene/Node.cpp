@@ -158,7 +158,7 @@ void Node::cleanUpTree() {
 }
 
 Transform Node::transform() const {
-    const Vec2 pivot = _anchor * _size.vec();
+    const Vec2 pivot = contentRect().origin() + _anchor * _size.vec();
     Transform result = Transform::of(_ignoresAnchor ? _position + pivot : _position, _rotation, _scale);
     if (_skew != Vec2(0)) {
         result = result * Transform{{1, std::tan(glm::radians(_skew.y))}, {std::tan(glm::radians(_skew.x)), 1}};

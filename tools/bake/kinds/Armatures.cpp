@@ -3,10 +3,10 @@
 #include "armature/Movements.h"
 #include "armature/Parts.h"
 #include "armature/Skin.h"
+#include "core/Palette.h"
 #include "core/Text.h"
 #include "image/Sheet.h"
 #include "kinds/Kinds.h"
-#include "core/Palette.h"
 
 namespace bake {
 namespace {
@@ -142,8 +142,10 @@ private:
             }
         }
         const Hash key = blueprint.key();
-        _plan.add({rig.where(), {file.string(), sheet + ".png", sheet + ".plist"}, key,
-                   [blueprint = std::move(blueprint)] { return blueprint.make(); }});
+        _plan.add(
+            {rig.where(), {file.string(), sheet + ".png", sheet + ".plist"}, key, [blueprint = std::move(blueprint)] {
+                 return blueprint.make();
+             }});
     }
 
     std::string styleOf(const Rig& rig) const {
