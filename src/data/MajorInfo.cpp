@@ -1,0 +1,64 @@
+#include "data/MajorInfo.h"
+
+#include <fmt/printf.h>
+
+#include "base/Routes.h"
+#include "data/DatabaseMgr.h"
+#include "data/PushStores.h"
+#include "data/serviceAllMsg.h"
+#include "data/sheets/CardRows.h"
+#include "data/sheets/PetRows.h"
+#include "data/sheets/PlayerRows.h"
+#include "engine/storage/UserDefault.h"
+
+void MajorInfo::loadQuorvelesData() {
+    for (const auto& [id, row] : DatabaseMgr::Data_soldier)
+        if (id <= LastHeroineId) cards[id].id = id;
+    for (const auto& [id, row] : DatabaseMgr::Data_cj) favours[id].id = id;
+    for (const auto& [id, row] : DatabaseMgr::Data_pet_adv) pets[id].id = id;
+}
+
+void MajorInfo::forgetRole() {
+    PlayerState::operator=({});
+    loadQuorvelesData();
+    StageMapMode::sType = StageMapMode::Normal;
+    PetItemCounts::pPetGlobalData = {};
+    clearPushStores();
+    serviceAllMsg::getInstance()->forgetRole();
+}
+
+bool MajorInfo::functionOpen(int featureId) const {
+    const auto* rule = ConstantsLoader::funcOpenConf(featureId);
+    if (!rule || rule->passes(level, highestStage, featureValueA, featureValueB)) return true;
+    routes::showToast(rule->lockedMessage);
+    return false;
+}
+
+bool MajorInfo::showGuide(eng::Node* node, bool resume, float delay, eng::Vec2 point,
+                          std::function<void(eng::Node*)> press, eng::Node* sender) {
+    constexpr int StepAfterFirstChain = 99;
+    constexpr int StepsPerFeatureGuide = 100;
+
+    guideShown = false;
+    if (guideStep == 0) return false;
+    if (guideStep < 0) guideStep = StepAfterFirstChain;
+    // A feature guide starts on the hub only, and only once.
+    const bool startsGuide = guideStep % StepsPerFeatureGuide == 0;
+    if (startsGuide && (!routes::isHub(node) || eng::store::getBool(guideSeenKey(guideStep)))) return false;
+
+    guideShown = true;
+    routes::showGuide(guideStep, node, resume, delay, point, std::move(press), sender);
+    return true;
+}
+
+void MajorInfo::hideGuide() const {
+    if (guideShown) routes::hideGuide();
+}
+
+std::string MajorInfo::guideSeenKey(int step) const { return fmt::sprintf("GUIDE_STEP_%s_%d", roleId, step); }
+
+int MajorInfo::staminaCap() const {
+    constexpr int CapWithoutRow = 100;
+    const auto* row = ConstantsLoader::vipConf(vip);
+    return row ? row->staminaCap : CapWithoutRow;
+}

@@ -1,0 +1,63 @@
+#include "data/servicePack.h"
+
+#include <algorithm>
+
+#include "data/serviceMajor.h"
+
+namespace {
+
+auto& bag() { return MajorInfo::getInstance()->bag; }
+
+}  // namespace
+
+void servicePack::selAllGoods(std::vector<GoodsRef>& out) const {
+    out.clear();
+    for (const auto& [id, item] : bag()) out.push_back(item);
+}
+
+void servicePack::selGoodsByType(std::vector<GoodsRef>& out, enum_quorvel_goods type) const {
+    selAllGoods(out);
+    std::erase_if(out, [type](const GoodsRef& item) {
+        return item->type != type && !(type == enum_quorvel_goods::Goods && item->type == enum_quorvel_goods::Gem);
+    });
+}
+
+GoodsRef servicePack::selGoodById(int id) const {
+    const auto found = bag().find(id);
+    return found == bag().end() ? nullptr : found->second;
+}
+
+void servicePack::useGoods(int id) {
+    if (const GoodsRef item = selGoodById(id)) setCount(item, item->count - 1, Used);
+}
+
+void servicePack::useExpGoods(int id, int remaining) {
+    if (const GoodsRef item = selGoodById(id)) setCount(item, remaining, Used);
+}
+
+void servicePack::sellGood(int id, int count, int coins) {
+    const GoodsRef item = selGoodById(id);
+    if (item) item->count -= count;
+    if (item && item->count <= 0) bag().erase(id);
+    MajorInfo::getInstance()->coins += coins;
+    serviceMajor::getInstance()->setMajor();
+    if (item) setCount(item, item->count, Sold);
+}
+
+void servicePack::addGoods(game_data_goods item, int count) {
+    item.count = 0;
+    bag().try_emplace(item.id, std::make_shared<game_data_goods>(item));
+    addOldGoods(item.id, count);
+}
+
+void servicePack::addOldGoods(int id, int count) {
+    if (const GoodsRef item = selGoodById(id))
+        item->count = static_cast<int>(std::min<int64_t>(int64_t{item->count} + count, MaxCount));
+}
+
+void servicePack::setCount(GoodsRef item, int count, Change change) {
+    item->count = std::max(count, 0);
+    BagChange payload{item->id, item->count == 0};
+    if (payload.removed) bag().erase(item->id);
+    execute({service_event::Bag, change, &payload});
+}
