@@ -28,8 +28,9 @@ CardAttributes CardAttributes::readInAdvanceOrder(ReadBuffer& in) {
 }
 
 std::vector<game_data_quorvel_weapon> game_data_quorvel_weapon::readLines(ReadBuffer& in) {
-    return readList(in, in.GetChar(),
-                    [](ReadBuffer& line) { return game_data_quorvel_weapon{line.GetChar(), line.GetString()}; });
+    return readList(in, in.GetChar(), [](ReadBuffer& line) {
+        return game_data_quorvel_weapon{line.GetChar(), line.GetString()};
+    });
 }
 
 void game_data_quorvel_skillex::skill2buffer(ReadBuffer* in) {

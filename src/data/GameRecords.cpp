@@ -9,8 +9,9 @@ void game_data_cj::buffer2cj(ReadBuffer* in) {
     mood = in->GetInt();
     giftCount = in->GetInt();
     grade = in->GetShort();
-    lights = readList(*in, in->GetChar(),
-                      [](ReadBuffer& line) { return game_data_light{line.GetChar(), line.GetString()}; });
+    lights = readList(*in, in->GetChar(), [](ReadBuffer& line) {
+        return game_data_light{line.GetChar(), line.GetString()};
+    });
     faction = in->GetChar();
     factionBonus = in->GetInt();
 }

@@ -9,7 +9,7 @@
 #include "data/sheets/CardRows.h"
 #include "data/sheets/PetRows.h"
 #include "data/sheets/PlayerRows.h"
-#include "engine/storage/UserDefault.h"
+#include "engine/services/KeyValueStore.h"
 
 void MajorInfo::loadQuorvelesData() {
     for (const auto& [id, row] : DatabaseMgr::Data_soldier)
@@ -34,8 +34,7 @@ bool MajorInfo::functionOpen(int featureId) const {
     return false;
 }
 
-bool MajorInfo::showGuide(eng::Node* node, bool resume, float delay, eng::Vec2 point,
-                          std::function<void(eng::Node*)> press, eng::Node* sender) {
+bool MajorInfo::showGuide(const GuideEntry& entry) {
     constexpr int StepAfterFirstChain = 99;
     constexpr int StepsPerFeatureGuide = 100;
 
@@ -44,10 +43,10 @@ bool MajorInfo::showGuide(eng::Node* node, bool resume, float delay, eng::Vec2 p
     if (guideStep < 0) guideStep = StepAfterFirstChain;
     // A feature guide starts on the hub only, and only once.
     const bool startsGuide = guideStep % StepsPerFeatureGuide == 0;
-    if (startsGuide && (!routes::isHub(node) || eng::store::getBool(guideSeenKey(guideStep)))) return false;
+    if (startsGuide && (!routes::isHub(entry.screen) || eng::settings().getBool(guideSeenKey(guideStep)))) return false;
 
     guideShown = true;
-    routes::showGuide(guideStep, node, resume, delay, point, std::move(press), sender);
+    routes::showGuide(guideStep, entry);
     return true;
 }
 

@@ -1,18 +1,13 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <map>
 #include <string>
 
+#include "base/Routes.h"
 #include "base/Singleton.h"
 #include "data/CardRecord.h"
 #include "data/GameRecords.h"
-#include "engine/base/Geometry.h"
-
-namespace eng {
-class Node;
-}
 
 // Which stages the stage map shows. `layerMap` derives from this; the floors below it use this name.
 struct StageMapMode {
@@ -92,10 +87,9 @@ public:
     // Whether a feature (see data/sheets/PlayerRows.h) is unlocked; a locked one shows its message.
     bool functionOpen(int featureId) const;
 
-    // Every screen's entry to the tutorial: true when it shows a step. A step that presses a control itself calls
-    // `press` with `sender`.
-    bool showGuide(eng::Node* node, bool resume = false, float delay = 0, eng::Vec2 point = {0, 0},
-                   std::function<void(eng::Node* sender)> press = {}, eng::Node* sender = nullptr);
+    // Every screen's entry to the tutorial: true when it shows a step.
+    bool showGuide(const GuideEntry& entry);
+    bool showGuide(eng::Node* screen) { return showGuide(GuideEntry{screen}); }
     void hideGuide() const;
     // The setting that says whether the role has seen the feature guide that starts at this step.
     std::string guideSeenKey(int step) const;

@@ -49,7 +49,10 @@ void SpaceShopMgr::setAlreadyUpdate() {
     showMessageBox();
 }
 
-void SpaceShopMgr::showMessageBox() { routes::showNotice(lang::text(text_id::MysteryShopOpened)); }
+void SpaceShopMgr::showMessageBox() {
+    constexpr int NoticeBox = 1;
+    routes::showConfirmBox(lang::text(text_id::MysteryShopOpened), NoticeBox);
+}
 
 void clearPushStores() {
     ChatMgr::destroyInstance();

@@ -34,7 +34,7 @@ inline std::string text(int id) {
 // The text used as a printf format. One that does not fit its arguments is given unformatted.
 template <class... Args>
 std::string format(int id, const Args&... args) {
-    return formatChecked(text(id), args...);
+    return formatText(text(id), args...);
 }
 
 }  // namespace lang

@@ -4,7 +4,7 @@
 #include "data/ConstantsLoader.h"
 #include "data/serviceMajor.h"
 #include "data/sheets/ItemRows.h"
-#include "engine/storage/UserDefault.h"
+#include "engine/services/KeyValueStore.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ void serviceAllMsg::clearAllMsg() {
 
 void serviceAllMsg::forgetRole() {
     _dots = {};
-    eng::store::setInt(NewestPackKey, 0);
+    eng::settings().setInt(NewestPackKey, 0);
 }
 
 bool serviceAllMsg::firstGetAllMsg(ReadBuffer* in) {
@@ -76,7 +76,7 @@ void serviceAllMsg::sendService() {
 }
 
 void serviceAllMsg::getpackTishi() {
-    const int packId = eng::store::getInt(NewestPackKey);
+    const int packId = eng::settings().getInt(NewestPackKey);
     const auto* pack = packId != 0 ? ConstantsLoader::goodConf(packId) : nullptr;
     _dots[Bag] = pack && MajorInfo::getInstance()->level >= pack->value;
 }

@@ -25,9 +25,8 @@ bool isListed(const Card& card, const Row& row) { return card.owned || !row.isLe
 void serviceQuorvel::selAllQuorvel(Cards& out) const { select(out, isListed); }
 
 void serviceQuorvel::selQuorvelByType(Cards& out, enum_quorvel_type type) const {
-    select(out, [=](const Card& card, const Row& row) {
-        return row.type == static_cast<int>(type) && isListed(card, row);
-    });
+    select(out,
+           [=](const Card& card, const Row& row) { return row.type == static_cast<int>(type) && isListed(card, row); });
 }
 
 void serviceQuorvel::selQuorvelByProf(Cards& out, enum_quorvel_prof profession) const {
