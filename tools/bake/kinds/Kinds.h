@@ -27,10 +27,13 @@ void planSounds(Plan& plan);
 // Armatures and the pictures made of their parts, from every "*armatures.csv".
 void planArmatures(Plan& plan);
 
+// Every "<name>.scene.json", under the name that it gives.
+void planScenes(Plan& plan);
+
 // Every kind of source that the baker knows.
 inline std::vector<Kind> allKinds() {
     return {
-        planCopies, planPictures, planParticles, planSounds, planArmatures, planConfigSheets, planLanguage,
+        planCopies, planPictures, planParticles, planSounds, planScenes, planArmatures, planConfigSheets, planLanguage,
     };
 }
 

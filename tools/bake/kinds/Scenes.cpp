@@ -27,7 +27,7 @@ bool isListOf(const Value& value) {
     return value.IsArray() && std::all_of(value.Begin(), value.End(), isItem);
 }
 
-const Schema FileKeys{{"name", isText}, {"nodes", isListOf<isObject>}, {"triggers", isListOf<isObject>}};
+const Schema FileKeys{{"name", isText}, {"tag", isInt}, {"nodes", isListOf<isObject>}, {"triggers", isListOf<isObject>}};
 const Schema NodeKeys{{"tag", isInt},         {"at", isPair},        {"scale", isPair},
                       {"rotation", isNumber}, {"z", isInt},          {"visible", isBool},
                       {"opacity", isInt},     {"anchor", isPair},    {"picture", isText},
@@ -57,6 +57,8 @@ public:
 
     std::string bake() {
         _out.StartObject();
+        checkUnique(_root, "tag", _tags);
+        if (_root.HasMember("tag")) writeMember("tag", _root["tag"]);
         writeList("children", _root, "nodes", [this](const Value& node) {
             checkNode(node);
             node.Accept(_out);
