@@ -7,6 +7,8 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/stage/TriggerManager.h"
+#include "engine/widgets/Layouts.h"
+#include "engine/widgets/Text.h"
 
 namespace eng {
 namespace {
@@ -23,12 +25,22 @@ Ref<Node> makeArmature(const std::string& file, const Json& entry) {
     return armature;
 }
 
+Ref<Node> makeLayout(const std::string& file, const Json&) { return layouts::load(file); }
+
+Ref<Node> makeText(const std::string& words, const Json& entry) {
+    auto text = Text::create(words);
+    if (entry["fontSize"]) text->setFontSize(entry["fontSize"].asFloat());
+    return text;
+}
+
 struct RenderKind {
     const char* key;
     Ref<Node> (*make)(const std::string& value, const Json& entry);
 };
 // In drawing order.
-constexpr RenderKind RenderKinds[] = {{"picture", makePicture}, {"armature", makeArmature}, {"particles", makeParticles}};
+constexpr RenderKind RenderKinds[] = {{"picture", makePicture}, {"armature", makeArmature}, {"particles", makeParticles},
+{"layout", makeLayout}, {"text", makeText},
+};
 
 Ref<StageNode> build(const Json& entry) {
     auto node = make<StageNode>();

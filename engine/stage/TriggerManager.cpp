@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/base/Events.h"
 #include "engine/base/Log.h"
 
 namespace eng {
 
 TriggerManager& triggers() {
     static TriggerManager manager;
+    static const Subscription release = events().listen(ShutDownEvent, [](const Event&) { manager.clear(); });
     return manager;
 }
 
