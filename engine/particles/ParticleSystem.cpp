@@ -46,7 +46,12 @@ void ParticleSystem::update(float dt) {
 void ParticleSystem::emit(float dt) {
     if (!std::exchange(_started, true)) {
         _lastPosition = position();
-        for (size_t born = 0; born < MostParticles && float(born) < _spec.burst; ++born) spawn(position(), 0);
+        // Each takes its own slice of the angle, or a small burst would come out lopsided.
+        const int count = static_cast<int>(std::min(_spec.burst, float(MostParticles)));
+        for (int born = 0; born < count; ++born) {
+            const float slice = _spec.angle.spread / float(count);
+            spawn(position(), {_spec.angle.mean + slice * float(2 * born + 1 - count), slice}, 0);
+        }
     }
     const float emitting = std::clamp(_spec.duration - _elapsed, 0.f, dt);
     _elapsed += dt;
@@ -56,18 +61,18 @@ void ParticleSystem::emit(float dt) {
     // Births are spread over the frame and the way moved in it, so that a fast trail has no gaps.
     for (int born = 1; born <= count; ++born) {
         const float share = float(born) / float(count);
-        spawn(glm::mix(_lastPosition, position(), share), dt * (1 - share));
+        spawn(glm::mix(_lastPosition, position(), share), _spec.angle, dt * (1 - share));
     }
     _lastPosition = position();
 }
 
-void ParticleSystem::spawn(Vec2 birthplace, float age) {
+void ParticleSystem::spawn(Vec2 birthplace, Varying angle, float age) {
     if (_particles.size() >= MostParticles) return;
     const Vec2 outward = direction(pick(AnyDirection));
     const Vec2 inBox{pick({_spec.x, _spec.width / 2}), pick({_spec.y, _spec.height / 2})};
     _particles.push_back({.birthplace = birthplace,
                           .offset = inBox + outward * pick(_spec.radius),
-                          .velocity = direction(pick(_spec.angle)) * pick(_spec.speed) + outward * pick(_spec.outward),
+                          .velocity = direction(pick(angle)) * pick(_spec.speed) + outward * pick(_spec.outward),
                           .life = pick(_spec.life),
                           .size = pick(_spec.size),
                           .grow = pick(_spec.grow),

@@ -43,7 +43,7 @@ private:
 
     float pick(Varying value);
     void emit(float dt);
-    void spawn(Vec2 birthplace, float age);
+    void spawn(Vec2 birthplace, Varying angle, float age);
     void advance(Particle& particle, float dt) const;
     Color colourAt(float progress) const;
 

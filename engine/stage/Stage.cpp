@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "engine/armature/Armature.h"
 #include "engine/base/Log.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
@@ -19,12 +18,6 @@ Ref<Node> makePicture(const std::string& name, const Json&) { return Sprite::cre
 
 Ref<Node> makeParticles(const std::string& file, const Json&) { return ParticleSystem::create(file); }
 
-Ref<Node> makeArmature(const std::string& file, const Json& entry) {
-    auto armature = Armature::create(file, std::filesystem::path(file).stem());
-    if (entry["movement"]) armature->play(entry["movement"].asString());
-    return armature;
-}
-
 Ref<Node> makeLayout(const std::string& file, const Json&) { return layouts::load(file); }
 
 Ref<Node> makeText(const std::string& words, const Json& entry) {
@@ -38,7 +31,7 @@ struct RenderKind {
     Ref<Node> (*make)(const std::string& value, const Json& entry);
 };
 // In drawing order.
-constexpr RenderKind RenderKinds[] = {{"picture", makePicture}, {"armature", makeArmature}, {"particles", makeParticles},
+constexpr RenderKind RenderKinds[] = {{"picture", makePicture}, {"particles", makeParticles},
 {"layout", makeLayout}, {"text", makeText},
 };
 
