@@ -93,11 +93,14 @@ void ParticleSystem::advance(Particle& particle, float dt) const {
 }
 
 Color ParticleSystem::colourAt(float progress) const {
-    const auto between = [progress](uint8_t from, uint8_t to) { return static_cast<uint8_t>(std::lerp(from, to, progress)); };
+    const auto between = [progress](uint8_t from, uint8_t to) {
+        return static_cast<uint8_t>(std::lerp(from, to, progress));
+    };
     const float appeared = progress < _spec.fadeIn ? progress / _spec.fadeIn : 1;
     const float alpha = std::clamp(_spec.opacity * std::min(appeared, (1 - progress) / FadeOutShare), 0.f, 1.f);
     const Color &start = _spec.startColour, &end = _spec.endColour;
-    return {between(start.r, end.r), between(start.g, end.g), between(start.b, end.b), static_cast<uint8_t>(255 * alpha)};
+    return {between(start.r, end.r), between(start.g, end.g), between(start.b, end.b),
+            static_cast<uint8_t>(255 * alpha)};
 }
 
 void ParticleSystem::draw(const DrawContext& context) {

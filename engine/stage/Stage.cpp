@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/armature/Armature.h"
 #include "engine/base/Log.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
@@ -18,6 +19,12 @@ Ref<Node> makePicture(const std::string& name, const Json&) { return Sprite::cre
 
 Ref<Node> makeParticles(const std::string& file, const Json&) { return ParticleSystem::create(file); }
 
+Ref<Node> makeArmature(const std::string& file, const Json& entry) {
+    auto armature = Armature::create(file, std::filesystem::path(file).stem());
+    if (entry["movement"]) armature->play(entry["movement"].asString());
+    return armature;
+}
+
 Ref<Node> makeLayout(const std::string& file, const Json&) { return layouts::load(file); }
 
 Ref<Node> makeText(const std::string& words, const Json& entry) {
@@ -31,8 +38,9 @@ struct RenderKind {
     Ref<Node> (*make)(const std::string& value, const Json& entry);
 };
 // In drawing order.
-constexpr RenderKind RenderKinds[] = {{"picture", makePicture}, {"particles", makeParticles},
-{"layout", makeLayout}, {"text", makeText},
+constexpr RenderKind RenderKinds[] = {
+    {"picture", makePicture}, {"armature", makeArmature}, {"particles", makeParticles},
+    {"layout", makeLayout},   {"text", makeText},
 };
 
 Ref<StageNode> build(const Json& entry) {

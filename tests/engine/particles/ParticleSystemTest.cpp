@@ -33,7 +33,12 @@ TEST_F(Particles, EmitsForItsDurationAndLeavesAfterItsLastParticle) {
 }
 
 TEST_F(Particles, FlyAtTheirAngleInTheirColour) {
-    add({{"burst", "1"}, {"life", "9"}, {"angle", "90"}, {"speed", "100 2"}, {"startColour", "#ff0000"}, {"endColour", "#ff0000"}});
+    add({{"burst", "1"},
+         {"life", "9"},
+         {"angle", "90"},
+         {"speed", "100 2"},
+         {"startColour", "#ff0000"},
+         {"endColour", "#ff0000"}});
     step(1);
     EXPECT_EQ(pixel({100, 200}), Color::rgb(0xff0000));
     EXPECT_EQ(pixel({100, 100}), Color::Black);
@@ -46,7 +51,8 @@ TEST_F(Particles, AFastEmitterLeavesAnUnbrokenTrailUnlessAttached) {
         step(0.05f);
         system->setPosition({400, 100});
         step(0.05f);
-        for (const float x : {100, 177, 250, 333}) EXPECT_EQ(pixel({x, 100}), attached ? Color::Black : Color::White) << x;
+        for (const float x : {100, 177, 250, 333})
+            EXPECT_EQ(pixel({x, 100}), attached ? Color::Black : Color::White) << x;
         EXPECT_EQ(pixel({400, 100}), Color::White);
         system->setVisible(false);
     }

@@ -12,7 +12,8 @@ protected:
     void SetUp() override {
         Playground::SetUp();
         world = scene().addChild(PhysicsWorld::create({0, -2000}));
-        add({0, 0}, {.shape = shape::Chain{{{0, 0}, {480, 0}, {960, 0}}, 10}, .category = Ground, .collidesWith = Falling});
+        add({0, 0},
+            {.shape = shape::Chain{{{0, 0}, {480, 0}, {960, 0}}, 10}, .category = Ground, .collidesWith = Falling});
     }
 
     Node* add(Vec2 position, const BodySpec& spec) {
@@ -26,7 +27,8 @@ protected:
 };
 
 TEST_F(Physics, LivelyBodiesFallBounceLowerAndRestOnTheGroundWithoutMeetingEachOther) {
-    BodySpec spec{.shape = shape::Circle{12}, .mass = 0, .restitution = 1.1f, .category = Falling, .collidesWith = Ground};
+    BodySpec spec{
+        .shape = shape::Circle{12}, .mass = 0, .restitution = 1.1f, .category = Falling, .collidesWith = Ground};
     Node* coin = add({300, 1022}, spec);
     spec.shape = shape::Polygon{{{-8, -8}, {8, -8}, {8, 8}, {-8, 8}}};
     spec.mass = 900;

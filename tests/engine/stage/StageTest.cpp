@@ -1,7 +1,9 @@
 #include "engine/stage/Stage.h"
 
+#include "engine/armature/Armature.h"
 #include "engine/scene/Sprite.h"
 #include "engine/stage/TriggerManager.h"
+#include "engine/widgets/Text.h"
 #include "tests/engine/Playground.h"
 
 namespace eng {
@@ -44,7 +46,8 @@ protected:
     static std::string trigger(int id, std::string_view letters, std::string_view more = "") {
         std::vector<std::string> actions;
         for (const char letter : letters) {
-            actions.push_back(fmt::format(R"({{"class":"Probe","dataitems":[{{"key":"Name","value":"{}"}}]}})", letter));
+            actions.push_back(
+                fmt::format(R"({{"class":"Probe","dataitems":[{{"key":"Name","value":"{}"}}]}})", letter));
         }
         return fmt::format(R"({{{}"id":{},"events":[0],"actions":[{}]}})", more, id, fmt::join(actions, ","));
     }
@@ -75,7 +78,10 @@ TEST_F(Stages, BuildsNodesWithTheirComponentsAndFindsThemByTag) {
     assets.write("broken.json", "[1]");
     EXPECT_EQ(stage::load("broken.json").get(), nullptr);
     EXPECT_NE(stage::nodeByTag(1), nullptr);
-    load({}, R"({"tag":2})");
+    load({}, R"({"tag":2,"text":"Dawn","armature":"rigs/owl.ExportJson","layout":"a.json","particles":"a.plist"})");
+    EXPECT_EQ(stage::nodeByTag(2)->render<Text>("text")->text(), "Dawn");
+    EXPECT_EQ(stage::nodeByTag(2)->render<Armature>("armature")->armatureName(), "owl");
+    EXPECT_THAT(missingNames(), testing::IsSupersetOf({"rigs/owl.ExportJson", "a.json", "a.plist"}));
     EXPECT_EQ(stage::nodeByTag(1), nullptr);
     EXPECT_EQ(stage::nodeByTag(2)->render("picture"), nullptr);
 }

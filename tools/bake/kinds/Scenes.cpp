@@ -27,13 +27,26 @@ bool isListOf(const Value& value) {
     return value.IsArray() && std::all_of(value.Begin(), value.End(), isItem);
 }
 
-const Schema FileKeys{{"name", isText}, {"tag", isInt}, {"nodes", isListOf<isObject>}, {"triggers", isListOf<isObject>}};
-const Schema NodeKeys{{"tag", isInt},         {"at", isPair},        {"scale", isPair},
-                      {"rotation", isNumber}, {"z", isInt},          {"visible", isBool},
-                      {"opacity", isInt},     {"anchor", isPair},    {"picture", isText},
-                      {"particles", isText},  {"layout", isText},    {"armature", isText},
-                      {"movement", isText},   {"text", isText},      {"fontSize", isNumber},
-                      {"color", isText},      {"audio", isText},     {"attributes", isObject},
+const Schema FileKeys{
+    {"name", isText}, {"tag", isInt}, {"nodes", isListOf<isObject>}, {"triggers", isListOf<isObject>}};
+const Schema NodeKeys{{"tag", isInt},
+                      {"at", isPair},
+                      {"scale", isPair},
+                      {"rotation", isNumber},
+                      {"z", isInt},
+                      {"visible", isBool},
+                      {"opacity", isInt},
+                      {"anchor", isPair},
+                      {"picture", isText},
+                      {"particles", isText},
+                      {"layout", isText},
+                      {"armature", isText},
+                      {"movement", isText},
+                      {"text", isText},
+                      {"fontSize", isNumber},
+                      {"color", isText},
+                      {"audio", isText},
+                      {"attributes", isObject},
                       {"children", isListOf<isObject>}};
 const Schema TriggerKeys{{"id", isInt},       {"on", isListOf<isText>},   {"after", isNumber},       {"once", isBool},
                          {"enabled", isBool}, {"if", isListOf<isObject>}, {"do", isListOf<isObject>}};
