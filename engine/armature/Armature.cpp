@@ -8,7 +8,6 @@
 namespace eng {
 
 Armature::Armature(const std::string& name) : _armatureName(name), _data(armatures::find(name)) {
-    scheduleUpdate();
     if (!_data) {
         if (!name.empty()) reportMissing(name, "no such armature is loaded");
         return;

@@ -68,6 +68,7 @@ public:
     void describe(NodeInfo& info) const override;
 
 protected:
+    void onEnter() override { scheduleUpdate(); }
     void update(float dt) override;
     void draw(const DrawContext& context) override;
 

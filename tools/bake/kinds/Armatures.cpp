@@ -108,7 +108,7 @@ private:
 
     // A plain picture put together from parts.
     void addStill(const Rig& rig) {
-        std::string svg = styleOf(rig);
+        std::string svg;
         for (const auto& layer : rig.all("layers")) {
             const auto part = layer["part"].text();
             if (isLeftOut(part)) continue;
@@ -116,6 +116,10 @@ private:
         }
         const auto view = rig["box"].numbers(4);
         const ArtBox box{view[0], view[1], view[2], view[3]};
+        svg = fmt::format(
+            R"svg({}<clipPath id="corners"><rect x="{}" y="{}" width="{}" height="{}" rx="{}"/></clipPath>)svg"
+            R"svg(<g clip-path="url(#corners)">{}</g>)svg",
+            styleOf(rig), box.x, box.y, box.width, box.height, rig["radius"].number(), svg);
         const double pixelsPerUnit = PixelsPerPoint * rig["width"].number(box.width) / box.width;
         _plan.addPicture({rig.where(), rig.skin().text("file"), rig.skin()["sheet"],
                           Hash(svg, rig["box"].text(), pixelsPerUnit),
