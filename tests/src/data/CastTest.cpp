@@ -78,11 +78,11 @@ TEST_F(CastTest, EveryCardCanFightAndBeShown) {
         expectFiles({card.attackSounds, card.hitSounds, card.attackVoices, card.chargeSounds, card.hurtSounds}, ',');
         expectPicture(card.headIcon);
         EXPECT_TRUE(ConstantsLoader::skillConf(card.skillId));
-        if (id > kLastHeroineId) continue;
+        if (id > LastHeroineId) continue;
 
         expectFiles({card.voice}, ',');
         expectPicture(DatabaseMgr::Data_soul.at(card.soulId).icon);
-        expectPicture(DatabaseMgr::Data_weapon.at(kWeaponIdOffset + id).icon);
+        expectPicture(DatabaseMgr::Data_weapon.at(WeaponIdOffset + id).icon);
         expectPicture(DatabaseMgr::Data_times.at(card.timesGroup).image);
         for (const int exSkill : card.exSkillId) expectPicture(DatabaseMgr::Data_exSkill.at(exSkill).icon);
         EXPECT_TRUE(ConstantsLoader::altasConf(card.chartId) && ConstantsLoader::fettersConfi(id));
