@@ -5,7 +5,7 @@
 #include "data/MajorInfo.h"
 #include "engine/base/Events.h"
 #include "engine/base/Tasks.h"
-#include "engine/Director.h"
+#include "engine/app/Director.h"
 #include "net/JsonHttpConnect.h"
 
 namespace native {

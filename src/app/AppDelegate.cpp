@@ -1,0 +1,83 @@
+#include "app/AppDelegate.h"
+
+#include "app/Client.h"
+#include "app/Hooks.h"
+#include "base/Routes.h"
+#include "bridge/GameJniHelper.h"
+#include "data/DatabaseMgr.h"
+#include "data/Language.h"
+#include "engine/app/Director.h"
+#include "engine/base/Events.h"
+#include "engine/base/Files.h"
+#include "engine/render/Picture.h"
+#include "net/JsonHttpConnect.h"
+#include "net/LoginCentre.h"
+
+namespace {
+
+constexpr unsigned FirstLanguage = 0;
+
+// The frame lists that most screens draw from, each with its texture.
+constexpr std::pair<const char*, const char*> CommonSheets[] = {
+    {"common_button.plist", "common_button.png"},
+    {"message_box.plist", "message_box.png"},
+    {"wenzianniu.plist", "wenzianniu.png"},
+    {"ui_gongyong.plist", "ui_gongyong.png"},
+    {"animated/ani_quorvel_soldier_card/x008_k0.plist", "animated/ani_quorvel_soldier_card/x008_k0.png"},
+    {"animated/ani_quorvel_soldier_card/f001_k1.plist", "animated/ani_quorvel_soldier_card/f001_k1.png"},
+    {"ui_sd_gy.plist", "ui_sd_gy.png"},
+};
+
+// Scripts are found through the same list.
+void searchResourcePathFirst() {
+    const std::string resourcePath = GameJniHelper::getResourcePath();
+    if (resourcePath.empty()) return;
+    auto paths = eng::files::searchPaths();
+    paths.insert(paths.begin(), resourcePath);
+    eng::files::setSearchPaths(std::move(paths));
+}
+
+void endManagers() {
+    Client::destroyInstance();
+    Singletons::destroyAll();
+}
+
+}  // namespace
+
+AppDelegate::~AppDelegate() {
+    endManagers();
+    m_bStart = false;
+}
+
+bool AppDelegate::onLaunch() {
+    eng::Director& director = eng::director();
+    if (!director.openView(Title, DesignSize)) return false;
+    director.setDesignSize(DesignSize);
+    // Some managers hold nodes, which have to go before the engine's textures do.
+    _engineShutDown = eng::events().listen(eng::ShutDownEvent, [](const eng::Event&) { endManagers(); });
+    searchResourcePathFirst();
+
+    Client::getInstance()->appDidFinishLaunching();
+    Client::getInstance()->setConsole(true);
+    DatabaseMgr::getInstance()->initialization();
+    for (const auto& [frames, texture] : CommonSheets) eng::pictures::addSheet(frames, texture);
+    QXT_LoadResource(FirstLanguage);
+
+    director.hooks().scene = sceneCallback;
+    LoginCentre::isConfigured() ? routes::showLoginScreen() : routes::showLogoScreen();
+    director.hooks().touch = screenCallback;
+    director.hooks().button = buttonCallback;
+    JsonHttpConnect::getInstance()->initialize();
+    m_bStart = true;
+    return true;
+}
+
+void AppDelegate::onBackground() {
+    eng::director().stopFrames();
+    Client::getInstance()->appDidEnterBackground();
+}
+
+void AppDelegate::onForeground() {
+    eng::director().startFrames();
+    Client::getInstance()->appWillEnterForeground();
+}

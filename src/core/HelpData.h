@@ -1,0 +1,11 @@
+#pragma once
+
+#include "base/Singleton.h"
+
+// What the floating guide figure helps with, and whether she is about.
+struct HelpData : Singleton<HelpData> {
+    static constexpr int GeneralHelp = -1;
+
+    int helpId = GeneralHelp;  // a row of the guide sheet, set by a screen for as long as it is shown
+    bool figureHidden = true;  // until the card-draw board brings her out
+};
