@@ -1,5 +1,6 @@
 #include "base/Routes.h"
 
+#include "app/AppDelegate.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -10,6 +11,8 @@ void notBuiltYet(const char* screen) { eng::log("not built yet: %s", screen); }
 
 namespace routes {
 
+bool hasLaunched() { return AppDelegate::m_bStart; }
+
 void showToast(const std::string& text, float) { notBuiltYet(("the toast, for: " + text).c_str()); }
 
 void showConfirmBox(const std::string&, int, std::function<void()>, std::function<void()>) {
@@ -17,6 +20,12 @@ void showConfirmBox(const std::string&, int, std::function<void()>, std::functio
 }
 
 void showLevelUp() { notBuiltYet("the level-up popup"); }
+
+void showQuickBuy(int) { notBuiltYet("the quick-buy popup"); }
+
+void showTouchSparkle(eng::Vec2) { notBuiltYet("the touch particle"); }
+
+void showLogoScreen() { notBuiltYet("the logo screen"); }
 
 void showLoginScreen() { notBuiltYet("the login screen"); }
 
@@ -29,6 +38,10 @@ void refreshHubRedDots(eng::Node*) { notBuiltYet("the hub"); }
 void showGuide(int, const GuideEntry&) { notBuiltYet("the tutorial"); }
 
 void hideGuide() { notBuiltYet("the tutorial"); }
+
+void showGuideFigure() { notBuiltYet("the floating guide figure"); }
+
+void showHelpPicture() { notBuiltYet("the help picture"); }
 
 void reportGooglePlayCharge(const std::string&, const std::string&, const std::string&) {
     notBuiltYet("the VIP screen");

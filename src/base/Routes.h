@@ -8,7 +8,6 @@
 namespace eng {
 class Node;
 }
-class RecvPackage;
 
 // How a screen enters the tutorial.
 struct GuideEntry {
@@ -30,11 +29,12 @@ void showToast(const std::string& text, float seconds = 1);
 void showConfirmBox(const std::string& text, int type, std::function<void()> onOk = {},
                     std::function<void()> onCancel = {});
 void showLevelUp();
-
-// Replies: gives the reply's command, or reports its failing status and gives -1.
-int filterReply(eng::Node* screen, RecvPackage* reply);
+// Offers to buy what a reply's status says the player is short of.
+void showQuickBuy(int status);
+void showTouchSparkle(eng::Vec2 point);
 
 // Login
+void showLogoScreen();
 void showLoginScreen();
 // Has the platform login screen, when there is one, fetch the login URL.
 void fetchPlatformLogin();
@@ -46,6 +46,9 @@ void refreshHubRedDots(eng::Node* hub);
 // Tutorial
 void showGuide(int step, const GuideEntry& entry);
 void hideGuide();
+// The floating guide figure, over the running scene, and the help picture that a tap on her opens.
+void showGuideFigure();
+void showHelpPicture();
 
 // The platform's charge reports, which go to the VIP screen when it is open.
 void reportGooglePlayCharge(const std::string& first, const std::string& second, const std::string& third);

@@ -1,0 +1,67 @@
+#include "host/desktop/DesktopJava.h"
+
+#include "bridge/NativeMethods.h"
+#include "engine/app/Director.h"
+
+namespace {
+
+constexpr const char* Channel = "desktop";
+constexpr float SplashSeconds = 1;
+constexpr float DialogSeconds = 0.3f;
+constexpr int PaymentSucceeded = 0;
+
+std::string textAt(const JavaArguments& arguments, size_t index) {
+    const auto* text = index < arguments.size() ? std::get_if<std::string>(&arguments[index]) : nullptr;
+    return text ? *text : "";
+}
+
+}  // namespace
+
+DesktopJava::DesktopJava(std::string resourcePath, std::string loginUrl)
+    : _resourcePath(std::move(resourcePath)),
+      _loginUrl(std::move(loginUrl)),
+      _timer(eng::director().scheduler().every(0, [this](float dt) { sendDueAnswers(dt); })) {}
+
+void DesktopJava::showSplash() { answerAfter(SplashSeconds, native::replaceLoginSecne); }
+
+void DesktopJava::callVoid(const std::string& method, const JavaArguments& arguments) {
+    record(method, arguments);
+    if (method == "LoginSDK") {
+        answerAfter(DialogSeconds, [url = _loginUrl] { native::setLoginUrl(url, Channel); });
+    } else if (method == "sendPelkoToken") {
+        _accessToken = textAt(arguments, 0);
+        _refreshToken = textAt(arguments, 1);
+    } else if (method == "SDKPay") {
+        answerAfter(DialogSeconds, native::sendPelkoCharge);
+    } else if (method == "sendPelkoPay") {
+        answerAfter(0, [] { native::payResult(PaymentSucceeded); });
+    } else if (method == "playVideo") {
+        answerAfter(0, native::viewEndCallback);
+    } else if (method == "sendClipText") {
+        eng::View::setClipboard(textAt(arguments, 0));
+    }
+}
+
+std::string DesktopJava::callString(const std::string& method, const JavaArguments& arguments) {
+    record(method, arguments);
+    if (method == "getResourcePath") return _resourcePath;
+    if (method == "getAccessToken") return _accessToken;
+    if (method == "getRefreshToken") return _refreshToken;
+    if (method == "getChannel") return Channel;
+    return "";
+}
+
+void DesktopJava::record(const std::string& method, JavaArguments arguments) {
+    if (method == "sendPelkoToken" || method == "getLoginUrl") std::ranges::fill(arguments, "***");
+    _calls.push_back({method, std::move(arguments)});
+}
+
+void DesktopJava::answerAfter(float seconds, eng::Task call) { _answers.push_back({seconds, std::move(call)}); }
+
+void DesktopJava::sendDueAnswers(float dt) {
+    for (Answer& answer : _answers) {
+        answer.secondsLeft -= dt;
+        if (answer.secondsLeft <= 0) _thread.post(answer.call);
+    }
+    _answers.remove_if([](const Answer& answer) { return answer.secondsLeft <= 0; });
+}
