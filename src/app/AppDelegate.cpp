@@ -10,6 +10,7 @@
 #include "engine/base/Events.h"
 #include "engine/base/Files.h"
 #include "engine/render/Picture.h"
+#include "engine/script/ScriptEngine.h"
 #include "net/JsonHttpConnect.h"
 #include "net/LoginCentre.h"
 
@@ -28,7 +29,6 @@ constexpr std::pair<const char*, const char*> CommonSheets[] = {
     {"ui_sd_gy.plist", "ui_sd_gy.png"},
 };
 
-// Scripts are found through the same list.
 void searchResourcePathFirst() {
     const std::string resourcePath = GameJniHelper::getResourcePath();
     if (resourcePath.empty()) return;
@@ -69,6 +69,7 @@ bool AppDelegate::onLaunch() {
     director.hooks().button = buttonCallback;
     JsonHttpConnect::getInstance()->initialize();
     m_bStart = true;
+    for (const std::string& path : eng::files::searchPaths()) eng::scriptEngine().addSearchPath(path);
     return true;
 }
 

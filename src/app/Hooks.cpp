@@ -2,9 +2,17 @@
 
 #include "base/Routes.h"
 #include "core/HelpData.h"
+#include "engine/app/Director.h"
 #include "engine/base/Log.h"
+#include "engine/particles/ParticleSystem.h"
 
-void screenCallback(const eng::Touch& touch) { routes::showTouchSparkle(touch.location); }
+void screenCallback(const eng::Touch& touch) {
+    const auto sparkle = eng::ParticleSystem::create("particle/dianjitexiao1.plist");
+    sparkle->setPosition(touch.location);
+    sparkle->setBlend(eng::Blend::Additive);
+    sparkle->setRemovesWhenFinished(true);
+    eng::director().runningScene()->addChild(sparkle);
+}
 
 void buttonCallback(int value) { eng::log("buttonCallback : %d", value); }
 

@@ -23,8 +23,6 @@ void showLevelUp() { notBuiltYet("the level-up popup"); }
 
 void showQuickBuy(int) { notBuiltYet("the quick-buy popup"); }
 
-void showTouchSparkle(eng::Vec2) { notBuiltYet("the touch particle"); }
-
 void showLogoScreen() { notBuiltYet("the logo screen"); }
 
 void showLoginScreen() { notBuiltYet("the login screen"); }

@@ -31,7 +31,6 @@ void showConfirmBox(const std::string& text, int type, std::function<void()> onO
 void showLevelUp();
 // Offers to buy what a reply's status says the player is short of.
 void showQuickBuy(int status);
-void showTouchSparkle(eng::Vec2 point);
 
 // Login
 void showLogoScreen();

@@ -3,9 +3,9 @@
 #include "base/Routes.h"
 #include "bridge/GameJniHelper.h"
 #include "data/MajorInfo.h"
+#include "engine/app/Director.h"
 #include "engine/base/Events.h"
 #include "engine/base/Tasks.h"
-#include "engine/app/Director.h"
 #include "net/JsonHttpConnect.h"
 
 namespace native {

@@ -2,6 +2,7 @@
 
 #include "base/Routes.h"
 #include "data/ConstantsLoader.h"
+#include "data/sheets/SystemRows.h"
 #include "engine/base/Log.h"
 
 namespace {
