@@ -30,10 +30,14 @@ void planArmatures(Plan& plan);
 // Every "<name>.scene.json", under the name that it gives.
 void planScenes(Plan& plan);
 
+// Every "*layouts.json". It checks their pictures, so it runs after the kinds that make pictures.
+void planLayouts(Plan& plan);
+
 // Every kind of source that the baker knows.
 inline std::vector<Kind> allKinds() {
     return {
-        planCopies, planPictures, planParticles, planSounds, planScenes, planArmatures, planConfigSheets, planLanguage,
+        planCopies,    planPictures,     planParticles, planSounds,  planScenes,
+        planArmatures, planConfigSheets, planLanguage,  planLayouts,
     };
 }
 

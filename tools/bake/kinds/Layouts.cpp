@@ -13,10 +13,11 @@ void addStyles(Expander::Styles& styles, const Value& written) {
 
 // A picture that a layout describes in its name, "template:icon:colour:size", without a row in a table.
 void addDescribedPicture(Plan& plan, Templates& templates, const Value& name, const std::string& sheet) {
-    static const auto Columns =
-        std::make_shared<const std::vector<std::string>>(std::vector<std::string>{"template", "icon", "colour", "size"});
+    static const auto Columns = std::make_shared<const std::vector<std::string>>(
+        std::vector<std::string>{"template", "icon", "colour", "size"});
     std::vector<std::string> cells(1);
-    for (const char character : name.text) character == ':' ? void(cells.emplace_back()) : void(cells.back() += character);
+    for (const char character : name.text)
+        character == ':' ? void(cells.emplace_back()) : void(cells.back() += character);
     cells.resize(Columns->size());
 
     const Drawing drawing = templates.draw(Row(name.where, Columns, cells));
@@ -37,7 +38,8 @@ void planLayouts(Plan& plan) {
         const std::string sheet = "icons/" + fs::relative(file.parent_path(), plan.sources().root()).string();
         const auto requirePicture = [&](const Value& name) {
             if (plan.pictures().contains(name.text) || plan.makes(name.text)) return;
-            if (name.text.find(':') == std::string::npos) throw Error(name.where, "nothing makes the picture \"{}\"", name.text);
+            if (name.text.find(':') == std::string::npos)
+                throw Error(name.where, "nothing makes the picture \"{}\"", name.text);
             addDescribedPicture(plan, templates, name, sheet);
         };
         Value layouts = Value::read(file);

@@ -5,6 +5,8 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <utility>
+
 #include "core/Files.h"
 
 namespace bake {
@@ -41,7 +43,9 @@ struct Builder : rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Builder> {
     bool RawNumber(const char* text, unsigned length, bool) {
         return add(Value::Type::Number).number = std::stod(std::string(text, length)), true;
     }
-    bool String(const char* text, unsigned length, bool) { return add(Value::Type::String).text.assign(text, length), true; }
+    bool String(const char* text, unsigned length, bool) {
+        return add(Value::Type::String).text.assign(text, length), true;
+    }
     bool Key(const char* text, unsigned length, bool) { return key.assign(text, length), true; }
     bool StartObject() { return begin(Value::Type::Object); }
     bool EndObject(unsigned) { return end(); }

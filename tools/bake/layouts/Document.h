@@ -13,7 +13,9 @@ struct Value {
 
     static Value read(const fs::path& file);
     static Value of(double number, Location where = {}) { return {Type::Number, std::move(where), {}, {}, number}; }
-    static Value of(std::string text, Location where = {}) { return {Type::String, std::move(where), {}, std::move(text)}; }
+    static Value of(std::string text, Location where = {}) {
+        return {Type::String, std::move(where), {}, std::move(text)};
+    }
 
     bool is(Type other) const { return type == other; }
     // The member of an object, or null.

@@ -11,10 +11,10 @@ struct Basic {
     const char* content;
 };
 const std::map<std::string, Basic> Basics = {
-    {"panel", {"Panel", "image"}},    {"image", {"ImageView", "image"}}, {"button", {"Button", "image"}},
-    {"label", {"Label", "text"}},     {"atlas", {"LabelAtlas", "text"}}, {"input", {"TextField", "text"}},
+    {"panel", {"Panel", "image"}},         {"image", {"ImageView", "image"}},   {"button", {"Button", "image"}},
+    {"label", {"Label", "text"}},          {"atlas", {"LabelAtlas", "text"}},   {"input", {"TextField", "text"}},
     {"progress", {"LoadingBar", "image"}}, {"checkbox", {"CheckBox", "image"}}, {"scroll", {"ScrollView", "image"}},
-    {"list", {"ListView", "image"}},  {"pages", {"PageView", "image"}},
+    {"list", {"ListView", "image"}},       {"pages", {"PageView", "image"}},
 };
 
 constexpr double ScreenWidth = 960, ScreenHeight = 576;
@@ -28,7 +28,8 @@ void substitute(Value& value, const std::map<std::string, Value>& variables, boo
         while (end < text.size() && std::isalpha(static_cast<unsigned char>(text[end]))) ++end;
         const auto found = variables.find(text.substr(start, end - start));
         if (found == variables.end()) {
-            if (mustKnowAll && end > start + 1) throw Error(value.where, "nothing sets {}", text.substr(start, end - start));
+            if (mustKnowAll && end > start + 1)
+                throw Error(value.where, "nothing sets {}", text.substr(start, end - start));
             start = end;
         } else if (end - start == text.size()) {
             const std::string key = value.key;
@@ -67,7 +68,8 @@ Value Expander::expandRoot(Value written) const {
 // The first member of a widget names its style. Its value is the content; a number is the tag, and a pair the size.
 Value Expander::applyStyles(Value written, int depth) const {
     constexpr int DeepestStyle = 16;
-    if (!written.is(Type::Object) || written.items.empty()) throw Error(written.where, "a widget is an object that begins with its style");
+    if (!written.is(Type::Object) || written.items.empty())
+        throw Error(written.where, "a widget is an object that begins with its style");
     if (depth > DeepestStyle) throw Error(written.where, "these styles build on each other in a circle");
     Value content = written.take(std::string(written.items[0].key));
     const std::string style = content.key;
@@ -113,7 +115,8 @@ std::vector<Value> Expander::expandRepeats(Value written, const Variables& varia
         one.set("$i", Value::of(i));
         Value& widget = widgets.emplace_back(expandWidget(one, variables, parentSize));
         if (step.is(Type::Null)) continue;
-        Value at = widget.find("at") ? *widget.find("at") : Value{.type = Type::Array, .items = {Value::of(0), Value::of(0)}};
+        Value at =
+            widget.find("at") ? *widget.find("at") : Value{.type = Type::Array, .items = {Value::of(0), Value::of(0)}};
         at.items[0].number += step.items[0].number * (perRow ? i % perRow : i);
         at.items[1].number += step.items[1].number * (perRow ? i / perRow : i);
         widget.set("at", at);

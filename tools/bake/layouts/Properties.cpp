@@ -1,5 +1,7 @@
 #include "layouts/Properties.h"
 
+#include <utility>
+
 #include "core/Text.h"
 
 namespace bake {
@@ -55,7 +57,8 @@ Value resolveColour(const Value& value, const Palette& palette) {
     const size_t colon = value.text.find(':');
     std::string hex = palette.hex(value.text.substr(0, colon), value.where);
     if (colon != std::string::npos) {
-        hex += fmt::format("{:02x}", std::clamp<int>(evaluate(Value::of(value.text.substr(colon + 1), value.where)), 0, 255));
+        hex += fmt::format("{:02x}",
+                           std::clamp<int>(evaluate(Value::of(value.text.substr(colon + 1), value.where)), 0, 255));
     }
     return Value::of(hex);
 }

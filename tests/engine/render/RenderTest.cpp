@@ -1,0 +1,207 @@
+#include "engine/base/Tasks.h"
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/DrawNode.h"
+#include "engine/scene/RenderTexture.h"
+#include "engine/scene/Sprite.h"
+#include "engine/text/Utf8.h"
+#include "engine/widgets/Text.h"
+#include "tests/engine/EngineTest.h"
+
+namespace eng {
+namespace {
+
+using testing::ElementsAre;
+
+class Drawing : public EngineTest {
+protected:
+    static Sprite* addSprite(Node& parent, const std::string& picture, Vec2 position) {
+        Sprite* sprite = parent.addChild(Sprite::create(picture));
+        sprite->setPosition(position);
+        return sprite;
+    }
+    static Ref<DrawNode> rectangle(const Rect& rect, Color color = Color::White) {
+        const Ref<DrawNode> shape = DrawNode::create();
+        shape->addRect(rect, color);
+        return shape;
+    }
+    int litPixels(int threshold) const {
+        return static_cast<int>(std::ranges::count_if(frame.pixels, [&](Color c) { return c.g > threshold; }));
+    }
+};
+
+TEST_F(Drawing, TheDesignAreaIsShownWholeWithBorders) {
+    scene().addChild(ColorLayer::create(Red));
+    render({600, 288});
+    EXPECT_THAT(pixel(58, 100), Looks(Color::Black));
+    EXPECT_THAT(pixel(61, 100), Looks(Red));
+    EXPECT_THAT(pixel(541, 100), Looks(Color::Black));
+    EXPECT_THAT(director().toDesignPoint({60, 0}), IsAt(0, 576));
+}
+
+TEST_F(Drawing, OpacityBlendModesAndBuiltInPrograms) {
+    writePicture("red.png", 40, Red);
+    writePicture("half.png", 40, {128, 0, 0});
+    scene().addChild(ColorLayer::create(Blue));
+    Node* faded = scene().addChild(Node::create());
+    faded->setOpacity(128);
+    addSprite(*faded, "red.png", {50, 50});
+    addSprite(scene(), "red.png", {100, 50})->setBlend(Blend::Additive);
+    addSprite(scene(), "red.png", {150, 50})->setProgram(programs::get(programs::Grey));
+    addSprite(scene(), "red.png", {200, 50})->setAlphaTexture(textures::get("half.png"));
+    render();
+    EXPECT_THAT(pixel(50, 50), Looks(Color{128, 0, 127}));
+    EXPECT_THAT(pixel(100, 50), Looks(Color{255, 0, 255}));
+    EXPECT_THAT(pixel(150, 50), Looks(Color{76, 76, 76}));
+    EXPECT_THAT(pixel(200, 50), Looks(Color{128, 0, 127}));
+}
+
+TEST_F(Drawing, FramesAreFoundThroughTheIndexAndSlicesKeepTheirCorners) {
+    // The frame is the sheet's right half: green, with a red band along its top.
+    writePicture("kit.png", 80, 40, [](int x, int y) { return x < 40 ? Blue : y < 10 ? Red : Green; });
+    package.write("kit.plist",
+                  "<plist><dict><key>frames</key><dict><key>box.png</key><string>40 0 40 40</string>"
+                  "</dict></dict></plist>");
+    package.write("pictures.index", "box.png\tkit\t6 6\n");
+    addSprite(scene(), "box.png", {200, 200})->setSize({200, 200});
+    render();
+    EXPECT_THAT(pixel(200, 297), Looks(Red));
+    EXPECT_THAT(pixel(200, 292), Looks(Green));
+    EXPECT_THAT(pixel(103, 103), Looks(Green));
+}
+
+TEST_F(Drawing, ARepeatingTextureWrapsAround) {
+    writePicture("stripes.png", 32, 32, [](int x, int) { return x < 16 ? Red : Green; });
+    Sprite* strip = addSprite(scene(), "stripes.png", {0, 0});
+    strip->setAnchor(anchor::BottomLeft);
+    strip->picture().texture->setRepeating(true);
+    strip->setTextureRect({8, 0, 160, 16});
+    render();
+    EXPECT_THAT(pixel(132, 8), Looks(Green));
+    EXPECT_THAT(pixel(140, 8), Looks(Red));
+}
+
+TEST_F(Drawing, QuadsShareDrawCallsButNeverChangeTheirOrder) {
+    writePicture("red.png", 40, Red);
+    writePicture("green.png", 20, Green);
+    for (int i = 0; i < 20; ++i) addSprite(*addSprite(scene(), "red.png", {20 + 40 * i, 50}), "green.png", {10, 10});
+    addSprite(scene(), "red.png", {-500, 50})->setProgram(programs::get(programs::Grey));
+    render();
+    EXPECT_EQ(director().renderer().drawCalls(), 2);
+    EXPECT_THAT(pixel(420, 50), Looks(Green));
+
+    addSprite(scene(), "red.png", {420, 50});
+    render();
+    EXPECT_EQ(director().renderer().drawCalls(), 3);
+    EXPECT_THAT(pixel(420, 50), Looks(Red));
+}
+
+TEST_F(Drawing, ClippingNestsInvertsAndFollowsTheStencilsAlpha) {
+    writePicture("left.png", 200, 200, [](int x, int) { return x < 100 ? Color::White : Color::Clear; });
+    const Ref<Sprite> hole = Sprite::create("left.png");
+    hole->setPosition({200, 200});
+    ClippingNode* outer = scene().addChild(ClippingNode::create(rectangle({100, 100, 200, 200})));
+    ClippingNode* inner = outer->addChild(ClippingNode::create(hole));
+    inner->setInverted(true);
+    inner->setAlphaThreshold(0.05f);
+    inner->addChild(ColorLayer::create(Red));
+    outer->addChild(rectangle({160, 0, 10, 576}, Green));
+    scene().addChild(rectangle({400, 400, 10, 10}, Blue));
+    render();
+    EXPECT_THAT(pixel(50, 200), Looks(Color::Black)) << "outside the outer stencil";
+    EXPECT_THAT(pixel(180, 200), Looks(Color::Black)) << "in the hole";
+    EXPECT_THAT(pixel(220, 200), Looks(Red)) << "where the hole's picture is clear";
+    EXPECT_THAT(pixel(165, 200), Looks(Green)) << "after the inner clip has ended";
+    EXPECT_THAT(pixel(165, 50), Looks(Color::Black));
+    EXPECT_THAT(pixel(405, 405), Looks(Blue));
+}
+
+TEST_F(Drawing, AGridActionMovesWhatWasRenderedToATexture) {
+    struct Shift : GridAction {
+        Shift() : GridAction(0.1f, 2, 2) {}
+        void distort(GridNode& grid, float progress) override { grid.point(0, 0).x = 200 * progress; }
+    };
+    GridNode* grid = scene().addChild(GridNode::create());
+    grid->addChild(rectangle({0, 0, 100, 100}, Red));
+    RenderTexture* plain = scene().addChild(RenderTexture::create({100, 100}));
+    plain->setPosition({500, 400});
+    plain->addChild(rectangle({0, 0, 300, 50}, Green));
+    render();
+    EXPECT_THAT(pixel(20, 5), Looks(Red));
+    EXPECT_THAT(pixel(550, 420), Looks(Green));
+    EXPECT_THAT(pixel(550, 480), Looks(Color::Black));
+    EXPECT_THAT(pixel(620, 420), Looks(Color::Black));
+
+    grid->runAction(make<Shift>());
+    step(0.2f);
+    render();
+    EXPECT_THAT(pixel(20, 5), Looks(Color::Black));
+    EXPECT_THAT(pixel(220, 5), Looks(Red));
+}
+
+TEST_F(Drawing, ACustomShaderGetsItsUniformsAndBrokenAssetsOnlyGetReported) {
+    writePicture("red.png", 40, Red);
+    package.write("level.fsh",
+                  "precision mediump float; uniform float level; void main() { gl_FragColor = vec4(0, level, 0, 1); }");
+    package.write("broken.fsh", "void main( {");
+    package.write("broken.png", "no picture");
+    const Ref<Program> program = Program::load("", "level.fsh");
+    program->setUniform("level", 0.5f);
+    addSprite(scene(), "red.png", {50, 50})->setProgram(program);
+    addSprite(scene(), "red.png", {100, 50})->setProgram(Program::load("", "broken.fsh"));
+    addSprite(scene(), "broken.png", {150, 50});
+    addSprite(scene(), "absent.png", {150, 50});
+    render();
+    EXPECT_THAT(pixel(50, 50), Looks(Color{0, 128, 0}));
+    EXPECT_THAT(pixel(100, 50), Looks(Red));
+    EXPECT_THAT(missingNames(), ElementsAre("absent.png", "broken.fsh", "broken.png"));
+}
+
+TEST_F(Drawing, BackgroundLoadsAlwaysCompleteAndUnusedTexturesAreDropped) {
+    writePicture("used.png", 10, Red);
+    writePicture("unused.png", 100, Red);
+    std::map<std::string, bool> loaded;
+    for (const char* file : {"used.png", "unused.png", "absent.png"}) {
+        textures::loadInBackground(file, [&, file](Texture* texture) { loaded[file] = texture; });
+    }
+    while (PendingWork::any()) step();
+    EXPECT_EQ(loaded, (std::map<std::string, bool>{{"used.png", true}, {"unused.png", true}, {"absent.png", false}}));
+
+    addSprite(scene(), "used.png", {0, 0});
+    textures::dropUnused();
+    EXPECT_EQ(Texture::totalBytes(), 10u * 10 * 4);
+}
+
+TEST_F(Drawing, TextIsDrawnForTheWindowsOwnPixelsChineseIncluded) {
+    scene().addChild(Text::create("HI 女神", 40))->setPosition({480, 288});
+    render({1920, 1152});
+    // Magnified glyphs would be mostly soft edge.
+    EXPECT_GT(litPixels(240), 2500);
+    EXPECT_GT(litPixels(240), litPixels(15) * 0.65);
+}
+
+TEST(Utf8, BrokenBytesBecomeReplacementMarks) {
+    EXPECT_EQ(utf8::encode(utf8::decode("aé女😀")), "aé女😀");
+    EXPECT_EQ(utf8::decode("a\xE5\xA5"), U"a\uFFFD\uFFFD");
+    EXPECT_EQ(utf8::decode("\xC0\xAF\xFF"
+                           "b"),
+              U"\uFFFD\uFFFD\uFFFDb");
+    EXPECT_EQ(utf8::decode("\xED\xA0\x80").size(), 3u) << "a surrogate is no character";
+}
+
+TEST(TextBlock, WrapsThenShrinksThenCutsToStayInItsArea) {
+    TextBlock block;
+    block.setText("The quick brown fox\n跳过懒狗跳过懒狗");
+    block.setArea({110, 0});
+    EXPECT_FLOAT_EQ(block.extent().height, 4 * 24);
+
+    block.setArea({130, 40});
+    EXPECT_LE(block.extent().height, 40);
+    EXPECT_GT(block.extent().height, 2 * TextBlock::SmallestSize);
+
+    block.setText(std::string(2000, 'W'));
+    EXPECT_LE(block.extent().width, 130);
+    EXPECT_LE(block.extent().height, 40);
+}
+
+}  // namespace
+}  // namespace eng
