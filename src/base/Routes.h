@@ -1,10 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 
 #include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
 
+class RecvPackage;
 namespace eng {
 class Node;
 }
@@ -17,8 +20,14 @@ struct GuideEntry {
     std::function<void()> press;  // for a step that works the control itself
 };
 
-// The way to a screen on a higher floor or beside one's own. All are defined in app/Routes.cpp.
+// What the buy dialog sells.
+enum class BuyKind : char { Coins = 1, Energy = 2, Stamina = 3 };
+
+// The way to a screen on a higher floor or beside one's own. They are defined in app/Routes.cpp and, for
+// the features, in app/routes/. A create route gives the screen for the caller to show, or null when there is none.
 namespace routes {
+
+using Screen = eng::Ref<eng::Node>;
 
 // Application. Safe from any thread: whether the first screen exists.
 bool hasLaunched();
@@ -39,6 +48,14 @@ void showLoginScreen();
 void fetchPlatformLogin();
 
 // Hub
+Screen createHub();
+void showHub();
+// The hub after a login, which also asks for the card list.
+void showHubAfterLogin();
+// For a screen that closes over the hub: hands control back to it, if there is a hub.
+void returnToHub(const eng::Node* closingScreen);
+void setHubShopSeconds(int seconds);
+void openBuyDialog(eng::Node* parent, BuyKind kind, int zOrder = 0);
 bool isHub(const eng::Node* node);
 void refreshHubRedDots(eng::Node* hub);
 
@@ -48,6 +65,49 @@ void hideGuide();
 // The floating guide figure, over the running scene, and the help picture that a tap on her opens.
 void showGuideFigure();
 void showHelpPicture();
+
+// Heroines and items
+Screen createHeroines();
+Screen createFormation();
+Screen createPets();
+Screen createBag();
+
+// Stages
+Screen createStageMap();
+// The stage map, opened at a stage.
+void showStage(int stageId);
+
+// Modes
+Screen createArena();
+Screen createExploration();
+Screen createTreasureHunt();
+
+// Guilds: the guild home or the screen that founds one, as the reply to the guild entry request says
+Screen createGuildEntry(RecvPackage* reply);
+
+// Social
+Screen createProfile();
+Screen createChat();
+Screen createFriends();
+Screen createMail();
+Screen createRanking();
+
+// Commerce
+Screen createVip();
+// Both give the VIP screen with its recharge list showing.
+Screen createRecharge();
+void openRecharge(eng::Node* parent, int zOrder = 0);
+Screen createShop();
+Screen createMysteryShop();
+
+// Events
+Screen createTasks();
+Screen createRewardCentre();
+Screen createActivityCentre();
+void showActivityTab(int buttonTag, int listItem);
+// The activity centre with the recharge list over it.
+void showFirstRecharge();
+Screen createRoleActivities(const std::map<int, bool>& openByType);
 
 // The platform's charge reports, which go to the VIP screen when it is open.
 void reportGooglePlayCharge(const std::string& first, const std::string& second, const std::string& third);

@@ -1,0 +1,12 @@
+#include "app/routes/NotBuiltYet.h"
+#include "base/Routes.h"
+
+namespace routes {
+
+Screen createArena() { return notBuiltYet("the arena"); }
+
+Screen createExploration() { return notBuiltYet("the exploration screen"); }
+
+Screen createTreasureHunt() { return notBuiltYet("the treasure hunt"); }
+
+}  // namespace routes
