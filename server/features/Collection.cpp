@@ -1,0 +1,71 @@
+// The lists of a role's cards and pets, and their red dots.
+#include "data/sheets/ItemRows.h"
+#include "server/core/Feature.h"
+#include "server/model/CardWire.h"
+#include "server/model/Pets.h"
+
+namespace server {
+
+namespace {
+
+enum Command { CardList = 20, PetList = 303 };
+
+constexpr int UnhappyBelow = 30;
+
+bool hasSouls(const Role& role, const dic_data_soldier& heroine) {
+    return role.itemCount(SoulIdOffset + heroine.id) >= soulsNeeded(role, heroine);
+}
+
+int totalExp(World& world, const Card& card, int quality) {
+    const auto* previous = world.row<dic_data_soldier_exp>(card.level - 1);
+    return card.exp + (previous ? previous->totalAtNextLevel(quality) : 0);
+}
+
+void cardList(Call& call) {
+    Role& role = call.role;
+    const auto all = heroines(call.world);
+    auto owned = all;
+    std::erase_if(owned, [&](const auto* row) { return !findCard(role, row->id); });
+
+    call.out.list16(owned, [&](const auto* row) {
+        const Card& card = *findCard(role, row->id);
+        writeCard(call.out, role, card, totalExp(call.world, card, row->quality));
+        call.out.i8(hasSouls(role, *row));
+    });
+    call.out.list16(all, [&](const auto* row) {
+        call.out.i32(row->id).i32(role.itemCount(SoulIdOffset + row->id)).i32(soulsNeeded(role, *row));
+    });
+    call.out.i32(role.profile().universalFragments);
+}
+
+void petList(Call& call) {
+    const auto& pets = call.role.state<Pets>().owned;
+    call.out.list8(pets, [&](const auto& entry) { writePet(call.out.i32(entry.first), call.role, entry.second); });
+    writeSharedPetGifts(call.out, call.role, pets.empty() ? Pet{} : pets.begin()->second);
+}
+
+void markRedDots(Role& role, RedDots& dots) {
+    for (const auto* row : heroines(role.world())) {
+        const Card* card = findCard(role, row->id);
+        (card ? dots.cardAdvance : dots.cardSummon) |= hasSouls(role, *row);
+        dots.cardWeapon |= card && !card->weaponEquipped && weaponUnlocked(role, *card);
+    }
+
+    const auto& placed = role.state<Formation>().cards;
+    const auto filled = CardPositions - std::ranges::count(placed, 0);
+    dots.formation = filled < unlockedPositions(role) && filled < std::ssize(role.state<Cards>().owned);
+
+    const auto& pets = role.state<Pets>().owned;
+    dots.pets = std::ranges::any_of(pets, [](const auto& entry) { return entry.second.mood < UnhappyBelow; });
+    dots.featureValueB = static_cast<int>(pets.size());
+}
+
+const Feature collection("collection", [](Registry& on) {
+    on.request(CardList, cardList);
+    on.request(PetList, petList);
+    on.redDots(markRedDots);
+});
+
+}  // namespace
+
+}  // namespace server

@@ -1,0 +1,137 @@
+#include "server/transport/GameSocket.h"
+
+#include <asio/read.hpp>
+#include <asio/write.hpp>
+#include <deque>
+
+#include "server/core/Answer.h"
+
+namespace server {
+
+using asio::ip::tcp;
+
+struct GameSocket::Connection {
+    tcp::socket socket;
+    std::string roleId;
+    Bytes incoming;
+    std::deque<Bytes> outgoing;  // The first is being written.
+};
+
+bool GameSocket::setListening(bool listening) {
+    asio::error_code error;
+    _acceptor.close(error);
+    const tcp::endpoint endpoint(asio::ip::address_v4::loopback(), _world.gamePort);
+    _acceptor.open(endpoint.protocol(), error);
+    if (!error) _acceptor.set_option(tcp::acceptor::reuse_address(true), error);
+    if (!error) _acceptor.bind(endpoint, error);
+    if (!error && listening) _acceptor.listen(tcp::acceptor::max_listen_connections, error);
+    if (error) return false;
+
+    if (_world.gamePort == 0) _world.gamePort = _acceptor.local_endpoint(error).port();
+    if (listening) accept();
+    return true;
+}
+
+void GameSocket::accept() {
+    _acceptor.async_accept([this](asio::error_code error, tcp::socket socket) {
+        if (error && error != asio::error::connection_aborted) return;
+        if (!error) {
+            socket.set_option(tcp::no_delay(true), error);
+            read(*_links.insert(std::make_shared<Connection>(Connection{std::move(socket)})).first);
+        }
+        accept();
+    });
+}
+
+// Reads a header, then the rest that it announces.
+void GameSocket::read(Link link) {
+    Bytes& bytes = link->incoming;
+    const size_t have = bytes.size();
+    const int wanted = have == 0 ? static_cast<int>(Package::HeaderSize) : Package::announcedLength(bytes.data());
+    if (wanted < static_cast<int>(Package::HeaderSize)) return close(link);
+
+    bytes.resize(wanted);
+    asio::async_read(link->socket, asio::buffer(bytes) + have, [this, link](asio::error_code error, size_t) {
+        if (error || !_links.contains(link)) return close(link);
+        if (auto request = Package::decode(link->incoming)) {
+            link->incoming.clear();
+            receive(link, std::move(*request));
+        }
+        read(link);
+    });
+}
+
+void GameSocket::receive(const Link& link, Package request) {
+    ++_requestCounts[request.command];
+    if (_toHold.extract(request.command))
+        _held.emplace_back(link, std::move(request));
+    else
+        carryOut(link, request);
+}
+
+void GameSocket::releaseHeld() {
+    for (const auto& [link, request] : std::exchange(_held, {}))
+        if (_links.contains(link)) carryOut(link, request);
+}
+
+void GameSocket::carryOut(const Link& link, const Package& request) {
+    if (const auto given = _overrides.extract(request.command)) {
+        if (auto reply = replyTo(Service::Game, request, given.mapped().status, given.mapped().body).encode())
+            send(link, std::move(*reply));
+        return;
+    }
+
+    std::string roleId = link->roleId;
+    Answer result = answer(_world, Service::Game, request, roleId);
+    setRole(*link, roleId);
+    for (const PendingPush& push : result.pushes)
+        if (push.when == PendingPush::BeforeReply) deliver(push);
+    send(link, std::move(result.reply));
+    for (const PendingPush& push : result.pushes)
+        if (push.when == PendingPush::AfterReply) deliver(push);
+}
+
+void GameSocket::deliver(const std::vector<PendingPush>& pushes) {
+    for (const PendingPush& push : pushes) deliver(push);
+}
+
+void GameSocket::deliver(const PendingPush& push) {
+    const auto bytes = push.package.encode();
+    for (const Link& link : _links)
+        if (bytes && (push.roleId.empty() || push.roleId == link->roleId)) send(link, *bytes);
+}
+
+void GameSocket::send(const Link& link, Bytes bytes) {
+    link->outgoing.push_back(std::move(bytes));
+    if (link->outgoing.size() == 1) writeNext(link);
+}
+
+void GameSocket::writeNext(Link link) {
+    asio::async_write(link->socket, asio::buffer(link->outgoing.front()), [this, link](asio::error_code error, size_t) {
+        if (error) return close(link);
+        link->outgoing.pop_front();
+        if (!link->outgoing.empty()) writeNext(link);
+    });
+}
+
+void GameSocket::setRole(Connection& connection, const std::string& roleId) {
+    if (roleId == connection.roleId) return;
+    _world.onlineRoleIds.extract(connection.roleId);
+    connection.roleId = roleId;
+    if (roleId.empty()) return;
+    _world.onlineRoleIds.insert(roleId);
+    _lastRoleId = roleId;
+}
+
+void GameSocket::cutConnections() {
+    while (!_links.empty()) close(*_links.begin());
+}
+
+void GameSocket::close(Link link) {
+    asio::error_code ignored;
+    link->socket.close(ignored);
+    setRole(*link, "");
+    _links.erase(link);
+}
+
+}  // namespace server
