@@ -6,8 +6,11 @@ find_package(GTest REQUIRED)
 foreach(name sdl2 SDL2_image SDL2_mixer glesv2 freetype2 fmt pugixml zlib luajit libcurl sqlite3 libsodium
              cpp-httplib librsvg-2.0 cairo sndfile)
     pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET ${name})
-    # Their feature macros are the defaults anyway, and would keep the precompiled header from being used.
-    set_property(TARGET PkgConfig::${name} PROPERTY INTERFACE_COMPILE_OPTIONS "")
+    # Their feature macros are the defaults anyway, and would keep the precompiled header from being used. Those of
+    # cpp-httplib decide the size of its classes and must stay.
+    if(NOT name STREQUAL cpp-httplib)
+        set_property(TARGET PkgConfig::${name} PROPERTY INTERFACE_COMPILE_OPTIONS "")
+    endif()
 endforeach()
 find_library(BOX2D_LIBRARY box2d REQUIRED)
 

@@ -127,8 +127,9 @@ std::unique_ptr<PracticeServer> PracticeServer::start(const Options& options) {
                                                 "application/json", parts->handledBy(&Parts::answerPlatform));
     if (!parts->platformService) return cannotStart("no port for the platform login");
     if (wantsCentre) {
-        parts->centreService = HttpService::start(options.loginCentreHost, LoginCentrePort, "/DroviLogin/GameLoginCenter",
-                                                  "application/octet-stream", parts->handledBy(&Parts::answerCentre));
+        parts->centreService =
+            HttpService::start(options.loginCentreHost, LoginCentrePort, "/DroviLogin/GameLoginCenter",
+                               "application/octet-stream", parts->handledBy(&Parts::answerCentre));
         if (!parts->centreService) return cannotStart("the login centre's port is taken");
     }
     return std::unique_ptr<PracticeServer>(new PracticeServer(std::move(parts)));

@@ -46,7 +46,13 @@ std::optional<Bytes> Package::encode() const {
     const size_t length = HeaderSize + sent.size();
     if (length > LongestPackage) return std::nullopt;
     Writer out;
-    return out.i16(static_cast<int>(length)).i16(command).i16(status).i16(order).i8(packed.has_value()).raw(sent).bytes();
+    return out.i16(static_cast<int>(length))
+        .i16(command)
+        .i16(status)
+        .i16(order)
+        .i8(packed.has_value())
+        .raw(sent)
+        .bytes();
 }
 
 }  // namespace server

@@ -1,4 +1,4 @@
-// The lists of a role's cards and pets, and their red dots.
+// The lists of a role's cards and pets, their red dots, and what cards give each other.
 #include "data/sheets/ItemRows.h"
 #include "server/core/Feature.h"
 #include "server/model/CardWire.h"
@@ -60,10 +60,37 @@ void markRedDots(Role& role, RedDots& dots) {
     dots.featureValueB = static_cast<int>(pets.size());
 }
 
+// The percentages are those that the fetters sheet describes.
+void addBonds(Role& role, const Card& card, Attributes& attributes) {
+    World& world = role.world();
+    const auto placed = [&](int cardId) { return role.state<Formation>().positionOf(cardId) >= 0; };
+    const auto* bonds = world.row<dic_data_fetters>(card.id);
+    const auto* row = world.row<dic_data_soldier>(card.id);
+    if (!bonds || !row || !placed(card.id)) return;
+
+    const auto raise = [&](const std::vector<int>& partners, Attribute type, int percent) {
+        if (!partners.empty() && std::ranges::all_of(partners, placed))
+            attributes[type] += attributes[type] * percent / 100;
+    };
+    raise(sheet::numbers(bonds->firstCards, ';'), Attack, 10);
+    raise(sheet::numbers(bonds->secondCards, ';'), Health, 15);
+    const auto* group = world.row<dic_data_times>(row->timesGroup);
+    if (const auto* patron = group ? world.row<dic_data_cj>(group->favourId) : nullptr)
+        raise({patron->cardId}, Defence, 10);
+}
+
+// Every owned card strengthens all.
+void addCatalogue(Role& role, const Card&, Attributes& attributes) {
+    for (const auto& [id, owned] : role.state<Cards>().owned)
+        if (const auto* row = role.world().row<dic_data_soldier>(id)) attributes.add(row->bonusType, row->bonusValue);
+}
+
 const Feature collection("collection", [](Registry& on) {
     on.request(CardList, cardList);
     on.request(PetList, petList);
     on.redDots(markRedDots);
+    on.cardBonus(addBonds);
+    on.cardBonus(addCatalogue);
 });
 
 }  // namespace

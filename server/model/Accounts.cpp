@@ -48,7 +48,8 @@ void Account::setPassword(const std::string& password) {
 }
 
 bool Account::hasPassword(const std::string& password) const {
-    return !passwordHash.empty() && crypto_pwhash_str_verify(passwordHash.c_str(), password.data(), password.size()) == 0;
+    return !passwordHash.empty() &&
+           crypto_pwhash_str_verify(passwordHash.c_str(), password.data(), password.size()) == 0;
 }
 
 Realm Account::suggestedRealm(const World& world) const {
@@ -72,7 +73,9 @@ Account* Accounts::withUserId(const std::string& userId) { return findBy(*this, 
 
 Account* Accounts::withName(const std::string& name) { return findBy(*this, &Account::name, name); }
 
-Account* Accounts::withToken(const std::string& token) { return findBy(*this, &Account::tokenHash, hashOfToken(token)); }
+Account* Accounts::withToken(const std::string& token) {
+    return findBy(*this, &Account::tokenHash, hashOfToken(token));
+}
 
 Account* readLogin(World& world, ReadBuffer& in) {
     const std::string userId = in.GetString();

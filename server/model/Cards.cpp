@@ -26,7 +26,8 @@ constexpr double GrowthPerLevel = 0.08;
 constexpr double GrowthPerRank = 0.08;
 constexpr double GrowthPerQuality = 0.12;
 
-constexpr Bonus SkillBonusPerLevel[ExtraSkills] = {{Health, 30}, {Attack, 5}, {Defence, 4}};
+// By attribute type, less 1.
+constexpr int SkillBonusPerLevel[Parry] = {30, 5, 4, 4, 2, 3, 3, 3, 3};
 
 int qualityOf(World& world, int cardId) {
     const auto* row = world.row<dic_data_soldier>(cardId);
@@ -108,8 +109,11 @@ bool skillUnlocked(World& world, const Card& card, int skill) {
     });
 }
 
-Bonus skillBonus(const Card& card, int skill) {
-    return {SkillBonusPerLevel[skill].type, SkillBonusPerLevel[skill].value * card.skillLevels[skill]};
+Bonus skillBonus(World& world, const Card& card, int skill) {
+    // An extra skill raises the attribute type of its own number.
+    const auto* row = world.row<dic_data_soldier>(card.id);
+    const int type = std::clamp<int>(row ? row->exSkillId[skill] : 0, Health, Parry);
+    return {static_cast<Attribute>(type), SkillBonusPerLevel[type - 1] * card.skillLevels[skill]};
 }
 
 int skillUpgradeCost(const Card& card, int skill) { return 150 * (card.skillLevels[skill] + skill); }
@@ -136,7 +140,7 @@ Attributes attributesOf(Role& role, const Card& card) {
     for (const int gemId : card.gems)
         if (const auto* gem = world.row<dic_data_goods>(gemId)) attributes.add(gemType(gemId), gem->value);
     for (int skill = 0; skill < ExtraSkills; ++skill)
-        if (skillUnlocked(world, card, skill)) add(skillBonus(card, skill));
+        if (skillUnlocked(world, card, skill)) add(skillBonus(world, card, skill));
     Feature::all().cardBonus.run(role, card, attributes);
     return attributes;
 }

@@ -72,7 +72,7 @@ int weaponLevelUpCost(const Card& card);
 
 // Extra skills are numbered from 0.
 bool skillUnlocked(World& world, const Card& card, int skill);
-Bonus skillBonus(const Card& card, int skill);
+Bonus skillBonus(World& world, const Card& card, int skill);
 int skillUpgradeCost(const Card& card, int skill);
 
 // From her row, level and rank alone; also an enemy's.

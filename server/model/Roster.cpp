@@ -15,7 +15,7 @@ constexpr int LowestBotLevel = 3;
 constexpr const char* NameStarts[] = {"Amber", "Ash",   "Dawn", "Dusk",  "Ember",  "Frost", "Gale",  "Iron",
                                       "Ivy",   "Jade",  "Moon", "Night", "Raven",  "Rose",  "Snow",  "Star",
                                       "Storm", "Thorn", "Wild", "Wren",  "Silver", "Sun",   "Swift", "Mist"};
-constexpr const char* NameEnds[] = {"blade", "bloom", "brook", "crest", "fall",  "heart", "leaf", "light",
+constexpr const char* NameEnds[] = {"blade", "bloom", "brook", "crest", "fall", "heart", "leaf", "light",
                                     "mere",  "song",  "spark", "vale",  "ward", "wind",  "wing", "wood"};
 
 struct Roster {

@@ -1,0 +1,127 @@
+#include <httplib.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "data/RoleInfo.h"
+#include "tests/server/ServerTest.h"
+
+namespace server {
+namespace {
+
+using Login = ServerTest;
+
+std::string savedBytes(const TempDir& folder) {
+    std::ostringstream all;
+    for (const auto& file : std::filesystem::directory_iterator(folder.path()))
+        all << std::ifstream(file.path()).rdbuf();
+    return all.str();
+}
+
+TEST_F(Login, ANewAccountMakesARoleAndFindsItAfterARestart) {
+    start();
+    const auto document = connect();
+    EXPECT_EQ(document["state"].asInt(), 1);
+    EXPECT_EQ(document["currServer"]["serverPort"].asInt(), server->gamePort());
+    EXPECT_EQ(document["serverList"].at(0)["serverAddr"].asString(), "127.0.0.1");
+    EXPECT_FALSE(client->call(1, login()).body.GetBool());
+
+    const std::string name = client->call(3).body.GetString();
+    ASSERT_EQ(createRole(name).status, 0);
+    EXPECT_EQ(client->next().command, 2003);
+    EXPECT_EQ(client->next().command, 2008);
+    EXPECT_EQ(client->call(11, Writer().i32(17)).status, 0);
+
+    start();
+    connect();
+    ReadBuffer again = client->call(1, login()).body;
+    EXPECT_TRUE(again.GetBool());
+    EXPECT_EQ(again.GetInt(), 17);
+    again.GetString();
+    EXPECT_EQ(again.GetString(), name);
+}
+
+TEST_F(Login, TokensRealmsAndNamesAreChecked) {
+    enterAsNewRole();
+    EXPECT_EQ(createRole("Another").status, 22);
+    const std::string annsId = userId, oldToken = token;
+    connect();
+    connect("someone else");
+
+    EXPECT_EQ(client->call(15).status, 1) << "not logged in";
+    EXPECT_EQ(client->call(1, Writer().str(annsId).str(token).i32(1)).status, 1) << "another account's token";
+    EXPECT_EQ(client->call(4, Writer().str(oldToken)).status, 1) << "a replaced token";
+    EXPECT_EQ(client->call(4, Writer().str("")).status, 1);
+    for (const int realm : {2, 3, 4, 9}) EXPECT_EQ(client->call(1, login(realm)).status, 23) << realm;
+    EXPECT_EQ(createRole("Ann").status, 20);
+    for (const char* unfit : {"A", "seventeen letters", "two\nlines", " Ann"}) EXPECT_EQ(createRole(unfit).status, 21);
+    EXPECT_EQ(client->call(15).status, 1) << "a refused creation logs nobody in";
+    EXPECT_EQ(createRole("龍龍龍龍龍龍龍龍").status, 0);
+}
+
+TEST_F(Login, ACutConnectionResumesWithTheTokenAndAHeldRequestIsLostWithIt) {
+    enterAsNewRole();
+    const int coins = profile().coins;
+    server->holdNext(6);
+    client->send(requestBytes(6, Writer().i8(1)));
+    EXPECT_EQ(client->call(8, Writer().i8(1)).command, 1008);
+    server->setReachable(false);
+    server->cutConnections();
+    EXPECT_EQ(client->next().command, -1);
+    EXPECT_FALSE(TestClient(server->gamePort()).connected());
+
+    server->setReachable(true);
+    server->releaseHeld();
+    client = std::make_unique<TestClient>(server->gamePort());
+    EXPECT_EQ(client->call(4, Writer().str(token)).status, 0);
+    EXPECT_EQ(profile().coins, coins);
+    EXPECT_EQ(client->call(6, Writer().i8(1)).status, 0);
+    EXPECT_EQ(server->requestCount(6), 2);
+}
+
+TEST_F(Login, TheCentreRegistersLogsInAndChangesCredentialsKeepingNoSecret) {
+    const std::string host = fmt::format("127.{}.{}.{}", 1 + (getpid() >> 16), getpid() >> 8 & 255, getpid() & 255);
+    EXPECT_FALSE(PracticeServer::start({.loginCentreHost = "0.0.0.0"}));
+    start({.loginCentreHost = host});
+    EXPECT_FALSE(PracticeServer::start({.loginCentreHost = host})) << "the port is taken";
+    const auto post = [&](int command, const std::vector<std::string>& texts) {
+        Writer body;
+        for (const auto& text : texts) body.str(text);
+        const auto response =
+            httplib::Client(host, 8081)
+                .Post("/DroviLogin/GameLoginCenter", requestBytes(command, body), "application/octet-stream");
+        const Received reply = Received::from(response ? response->body : "");
+        EXPECT_EQ(reply.command, command + 1);
+        return reply;
+    };
+
+    RoleInfo account;
+    Received registered = post(1, {"0", "0", "kv"});
+    ASSERT_TRUE(account.role2buffer(&registered.body, true));
+    EXPECT_EQ(account.servers.at(0).name, account.currentServer.name);
+    EXPECT_EQ(account.currentServer.port, server->gamePort());
+    Received listed = post(7, {account.userId, "0"});
+    EXPECT_TRUE(account.role2buffer(&listed.body, false));
+
+    const std::string &id = account.userId, &password = account.password;
+    EXPECT_EQ(post(5, {id, "0", "ann-anew", password}).status, 1);
+    EXPECT_EQ(post(5, {id, account.token, "ann", password}).status, 25);
+    EXPECT_EQ(post(5, {id, account.token, "ann-anew", password}).body.GetString(), "ann-anew");
+    EXPECT_EQ(post(9, {id, account.token, "a guess", "open sesame"}).status, 24);
+    EXPECT_EQ(post(9, {id, account.token, password, "open sesame"}).status, 0);
+    EXPECT_EQ(post(3, {"0", "0", "ann-anew", password}).status, 24);
+
+    ReadBuffer entry = post(3, {"0", "0", "ann-anew", "open sesame"}).body;
+    userId = entry.GetString();
+    token = entry.GetString();
+    EXPECT_EQ(userId, id);
+    EXPECT_EQ(TestClient(server->gamePort()).call(1, login()).status, 0);
+
+    const std::string saved = savedBytes(dataDir);
+    EXPECT_THAT(saved, testing::HasSubstr("ann-anew"));
+    for (const std::string& secret : {password, token, std::string("open sesame")})
+        EXPECT_EQ(saved.find(secret), std::string::npos);
+}
+
+}  // namespace
+}  // namespace server
