@@ -51,15 +51,25 @@ protected:
     }
     // Counted from the window's bottom left.
     Color pixel(int x, int y) const { return frame.at(x, frame.height - 1 - y); }
+    // Draws a frame and looks at one point of it.
+    Color drawnAt(Vec2 point) {
+        render();
+        return pixel(static_cast<int>(point.x), static_cast<int>(point.y));
+    }
 
     // A PNG in the package, of that many pixels.
     void writePicture(const std::string& name, int width, int height, const std::function<Color(int, int)>& paint) {
         Bitmap bitmap{width, height};
         for (int i = 0; i < width * height; ++i) bitmap.pixels.push_back(paint(i % width, i / width));
+        package.write(name, "");
         ASSERT_TRUE(bitmap.savePng(package.path() / name));
     }
     void writePicture(const std::string& name, int size, Color color) {
         writePicture(name, size, size, [color](int, int) { return color; });
+    }
+    // Upright stripes of 8 x 8 points each.
+    void writeStripes(const std::string& name, const std::vector<Color>& stripes) {
+        writePicture(name, 16 * static_cast<int>(stripes.size()), 16, [&](int x, int) { return stripes[x / 16]; });
     }
 
     TempDir package;

@@ -1,18 +1,18 @@
 #include "engine/particles/ParticleSystem.h"
 
-#include "tests/engine/Playground.h"
+#include "tests/engine/EngineTest.h"
 
 namespace eng {
 namespace {
 
-class Particles : public Playground {
+class Particles : public EngineTest {
 protected:
     ParticleSystem* add(const std::map<std::string, std::string>& settings) {
-        writePicture("dot.png", {Color::White});
+        writeStripes("dot.png", {Color::White});
         std::string text = "<plist><dict><key>picture</key><string>dot.png</string>";
         for (const auto& [key, value] : settings) text += fmt::format("<key>{}</key><string>{}</string>", key, value);
         const auto file = fmt::format("{}.plist", scene().children().size());
-        assets.write(file, text + "</dict></plist>");
+        package.write(file, text + "</dict></plist>");
         auto* system = scene().addChild(ParticleSystem::create(file));
         system->setPosition({100, 100});
         return system;
@@ -40,8 +40,8 @@ TEST_F(Particles, FlyAtTheirAngleInTheirColour) {
          {"startColour", "#ff0000"},
          {"endColour", "#ff0000"}});
     step(1);
-    EXPECT_EQ(pixel({100, 200}), Color::rgb(0xff0000));
-    EXPECT_EQ(pixel({100, 100}), Color::Black);
+    EXPECT_EQ(drawnAt({100, 200}), Color::rgb(0xff0000));
+    EXPECT_EQ(drawnAt({100, 100}), Color::Black);
 }
 
 TEST_F(Particles, AFastEmitterLeavesAnUnbrokenTrailUnlessAttached) {
@@ -52,8 +52,8 @@ TEST_F(Particles, AFastEmitterLeavesAnUnbrokenTrailUnlessAttached) {
         system->setPosition({400, 100});
         step(0.05f);
         for (const float x : {100, 177, 250, 333})
-            EXPECT_EQ(pixel({x, 100}), attached ? Color::Black : Color::White) << x;
-        EXPECT_EQ(pixel({400, 100}), Color::White);
+            EXPECT_EQ(drawnAt({x, 100}), attached ? Color::Black : Color::White) << x;
+        EXPECT_EQ(drawnAt({400, 100}), Color::White);
         system->setVisible(false);
     }
 }
@@ -62,13 +62,13 @@ TEST_F(Particles, AdditiveBlendingAddsLight) {
     scene().addChild(ColorLayer::create(Color::rgb(0x0000ff)));
     auto* system = add({{"burst", "1"}, {"life", "9"}, {"startColour", "#ff0000"}, {"endColour", "#ff0000"}});
     step(0.1f);
-    EXPECT_EQ(pixel({100, 100}), Color::rgb(0xff0000));
+    EXPECT_EQ(drawnAt({100, 100}), Color::rgb(0xff0000));
     system->setBlend(Blend::Additive);
-    EXPECT_EQ(pixel({100, 100}), Color::rgb(0xff00ff));
+    EXPECT_EQ(drawnAt({100, 100}), Color::rgb(0xff00ff));
 }
 
 TEST_F(Particles, AMissingOrBrokenFileIsReportedAndNeverWaitedFor) {
-    assets.write("broken.plist", "<plist><dict><key>");
+    package.write("broken.plist", "<plist><dict><key>");
     for (const char* file : {"absent.plist", "broken.plist"}) {
         auto* system = scene().addChild(ParticleSystem::create(file));
         system->setRemovesWhenFinished(true);

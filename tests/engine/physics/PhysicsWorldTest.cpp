@@ -1,16 +1,16 @@
 #include "engine/physics/PhysicsWorld.h"
 
-#include "tests/engine/Playground.h"
+#include "tests/engine/EngineTest.h"
 
 namespace eng {
 namespace {
 
-class Physics : public Playground {
+class Physics : public EngineTest {
 protected:
     enum Category : uint16_t { Falling = 2, Ground = 8 };
 
     void SetUp() override {
-        Playground::SetUp();
+        EngineTest::SetUp();
         world = scene().addChild(PhysicsWorld::create({0, -2000}));
         add({0, 0},
             {.shape = shape::Chain{{{0, 0}, {480, 0}, {960, 0}}, 10}, .category = Ground, .collidesWith = Falling});

@@ -4,7 +4,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/stage/TriggerManager.h"
 #include "engine/widgets/Text.h"
-#include "tests/engine/Playground.h"
+#include "tests/engine/EngineTest.h"
 
 namespace eng {
 namespace {
@@ -33,7 +33,7 @@ public:
     bool detect() override { return isOpen; }
 };
 
-class Stages : public Playground {
+class Stages : public EngineTest {
 protected:
     Stages() {
         triggers().registerClass("Probe", [] { return new Probe; });
@@ -54,7 +54,7 @@ protected:
 
     StageNode* load(const std::vector<std::string>& entries, std::string_view nodes = "") {
         const auto file = fmt::format("{}.json", scene().children().size());
-        assets.write(file, fmt::format(R"({{"children":[{}],"triggers":[{}]}})", nodes, fmt::join(entries, ",")));
+        package.write(file, fmt::format(R"({{"children":[{}],"triggers":[{}]}})", nodes, fmt::join(entries, ",")));
         return scene().addChild(stage::load(file));
     }
 
@@ -65,17 +65,17 @@ protected:
 };
 
 TEST_F(Stages, BuildsNodesWithTheirComponentsAndFindsThemByTag) {
-    writePicture("a.png", {Color::White});
+    writeStripes("a.png", {Color::White});
     load({}, R"({"tag":1,"at":[100,50],"scale":2,"audio":"a.ogg","attributes":{"UpSpeed":3},
                  "children":[{"tag":2,"at":[10,0],"picture":"a.png","color":"#ff0000"}]})");
-    EXPECT_EQ(pixel({126, 56}), Color::rgb(0xff0000));
+    EXPECT_EQ(drawnAt({126, 56}), Color::rgb(0xff0000));
     EXPECT_EQ(stage::nodeByTag(1)->audio("audio"), "a.ogg");
     EXPECT_EQ(stage::nodeByTag(1)->attributes()->at("UpSpeed"), 3);
     EXPECT_EQ(stage::nodeByTag(2)->attributes(), nullptr);
     EXPECT_NE(stage::nodeByTag(2)->render<Sprite>("picture"), nullptr);
     EXPECT_EQ(stage::nodeByTag(2)->render("armature"), nullptr);
 
-    assets.write("broken.json", "[1]");
+    package.write("broken.json", "[1]");
     EXPECT_EQ(stage::load("broken.json").get(), nullptr);
     EXPECT_NE(stage::nodeByTag(1), nullptr);
     load({}, R"({"tag":2,"text":"Dawn","armature":"rigs/owl.ExportJson","layout":"a.json","particles":"a.plist"})");

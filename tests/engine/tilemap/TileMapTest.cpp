@@ -1,6 +1,6 @@
 #include "engine/tilemap/TileMap.h"
 
-#include "tests/engine/Playground.h"
+#include "tests/engine/EngineTest.h"
 
 namespace eng {
 namespace {
@@ -21,12 +21,12 @@ constexpr std::string_view Map = R"(
 </map>)";
 constexpr Color Red = Color::rgb(0xff0000), Blue = Color::rgb(0x0000ff);
 
-class TileMaps : public Playground {
+class TileMaps : public EngineTest {
 protected:
     TileMap* load(std::string_view text) {
-        writePicture("maps/grid.png", {Red, Color::White});
-        writePicture("both.png", {Red, Blue});
-        assets.write("maps/a.tmx", text);
+        writeStripes("maps/grid.png", {Red, Color::White});
+        writeStripes("both.png", {Red, Blue});
+        package.write("maps/a.tmx", text);
         return scene().addChild(TileMap::create("maps/a.tmx"));
     }
 };
@@ -40,7 +40,7 @@ TEST_F(TileMaps, DrawsTilesFromTheTopDownAndTintsThem) {
         {{99, 120}, Red}, {{100, 120}, Color::White}, {{250, 120}, Color::Black},
         {{20, 40}, Red},  {{120, 40}, Blue},          {{250, 40}, Color::rgb(0x808080)},
     };
-    for (const auto& [point, colour] : expected) EXPECT_EQ(pixel(point), colour) << point.x << ", " << point.y;
+    for (const auto& [point, colour] : expected) EXPECT_EQ(drawnAt(point), colour) << point.x << ", " << point.y;
     EXPECT_EQ(layer->tileAt(2, 0), nullptr);
     EXPECT_EQ(layer->tileAt(3, 0), nullptr);
     EXPECT_TRUE(missingNames().empty());
