@@ -20,6 +20,14 @@ struct GuideEntry {
     std::function<void()> press;  // for a step that works the control itself
 };
 
+// A fight of the story, from a record that ships with the game.
+struct StoryFight {
+    std::string file;       // empty: the record that is built into the program
+    bool withExtra = true;  // whether the record's members carry their 2-byte extra
+    int roundLimit = -1;    // the replay ends when this round would begin; -1: none
+    std::function<void()> onEnd;
+};
+
 // What the buy dialog sells.
 enum class BuyKind : char { Coins = 1, Energy = 2, Stamina = 3 };
 
@@ -71,6 +79,17 @@ Screen createHeroines();
 Screen createFormation();
 Screen createPets();
 Screen createBag();
+// Presents a heroine won on the exploration map, over the parent.
+void revealPetHeroine(eng::Node* parent, int cardId, std::function<void()> onEnd);
+
+// Story
+// Plays a scene file over the parent.
+void playDrama(eng::Node* parent, int zOrder, const std::string& file, std::function<void()> onEnd);
+// The battle waits for startStoryBattle(). Null for a record that cannot be read.
+Screen createStoryBattle(const StoryFight& fight);
+void startStoryBattle(eng::Node* battle);
+// Takes health off the two leading fighters once more, as the battle does when it enters the scene.
+void woundStoryLeads(eng::Node* battle);
 
 // Stages
 Screen createStageMap();
@@ -81,9 +100,13 @@ void showStage(int stageId);
 Screen createArena();
 Screen createExploration();
 Screen createTreasureHunt();
+// Both replace the scene, as the way back from an arena fight.
+void showLadder(bool withReports);
+void showRace();
 
 // Guilds: the guild home or the screen that founds one, as the reply to the guild entry request says
 Screen createGuildEntry(RecvPackage* reply);
+void showGuildWarLobby();
 
 // Social
 Screen createProfile();

@@ -5,4 +5,6 @@ namespace routes {
 
 Screen createGuildEntry(RecvPackage*) { return notBuiltYet("the guild screens"); }
 
+void showGuildWarLobby() { showHub(); }
+
 }  // namespace routes

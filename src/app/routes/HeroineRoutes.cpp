@@ -11,4 +11,9 @@ Screen createPets() { return notBuiltYet("the pets screen"); }
 
 Screen createBag() { return notBuiltYet("the bag"); }
 
+void revealPetHeroine(eng::Node*, int, std::function<void()> onEnd) {
+    notBuiltYet("the heroine's reveal");
+    onEnd();
+}
+
 }  // namespace routes

@@ -9,4 +9,8 @@ Screen createExploration() { return notBuiltYet("the exploration screen"); }
 
 Screen createTreasureHunt() { return notBuiltYet("the treasure hunt"); }
 
+void showLadder(bool) { showHub(); }
+
+void showRace() { showHub(); }
+
 }  // namespace routes
