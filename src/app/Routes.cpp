@@ -1,7 +1,10 @@
 #include "base/Routes.h"
 
 #include "app/AppDelegate.h"
+#include "engine/app/Director.h"
 #include "engine/base/Log.h"
+#include "ui/popups/MessageBoxTest.h"
+#include "ui/popups/Toast.h"
 
 namespace {
 
@@ -13,10 +16,12 @@ namespace routes {
 
 bool hasLaunched() { return AppDelegate::m_bStart; }
 
-void showToast(const std::string& text, float) { notBuiltYet(("the toast, for: " + text).c_str()); }
+void showToast(const std::string& text, float seconds) { Toast::getInstence()->showToast(text, seconds); }
 
-void showConfirmBox(const std::string&, int, std::function<void()>, std::function<void()>) {
-    notBuiltYet("the confirm box");
+void showConfirmBox(const std::string& text, int type, std::function<void()> onOk, std::function<void()> onCancel) {
+    const auto show =
+        MessageBoxTestType(type) == MessageBoxTestType::Notice ? MessageBoxTest::tell : MessageBoxTest::ask;
+    show(eng::director().nextScene(), text, std::move(onOk), std::move(onCancel));
 }
 
 void showLevelUp() { notBuiltYet("the level-up popup"); }
