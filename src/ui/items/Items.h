@@ -1,0 +1,47 @@
+#pragma once
+
+#include "data/GameRecords.h"
+#include "data/Reward.h"
+#include "engine/widgets/ImageView.h"
+#include "ui/items/Currency.h"
+
+// How anything that can be owned or won is shown. An id without a row gives an empty item, which is false.
+struct Item {
+    enum class Kind { None, Goods, Soul, Weapon, Card, Pet, Money };
+
+    Kind kind = Kind::None;
+    int id = 0;
+    std::string name;
+    std::string icon;
+    std::string description;
+
+    explicit operator bool() const { return kind != Kind::None; }
+};
+
+namespace items {
+
+Item goods(int id);
+Item soul(int id);
+Item weapon(int id);
+Item card(int id);
+// A row of the pet sheet: one form.
+Item pet(int id);
+Item money(Currency kind);
+
+// Goods, else a soul, else a weapon.
+Item byId(int id);
+Item ofType(enum_quorvel_goods type, int id);
+// By the type numbers of tasks and achievements.
+Item ofReward(const quorvel_daoju_data& reward);
+
+// A tooltip swallows the touches on its slot, so a slot that is to be tapped has none.
+enum class Tooltip { No, Yes };
+constexpr int CountTag = 556;
+
+// Shows the item in a slot, in place of the last: icon, frame, "x3" for a count above 0, and tooltip.
+void dress(eng::ImageView& slot, const Item& item, int count = 0, Tooltip tooltip = Tooltip::Yes);
+inline void dress(eng::ImageView& slot, const quorvel_daoju_data& reward) {
+    dress(slot, ofReward(reward), reward.count);
+}
+
+}  // namespace items
