@@ -34,10 +34,6 @@ void showLoginScreen() { notBuiltYet("the login screen"); }
 
 void fetchPlatformLogin() { notBuiltYet("the platform login screen"); }
 
-bool isHub(const eng::Node*) { return false; }
-
-void refreshHubRedDots(eng::Node*) { notBuiltYet("the hub"); }
-
 void showGuide(int, const GuideEntry&) { notBuiltYet("the tutorial"); }
 
 void hideGuide() { notBuiltYet("the tutorial"); }

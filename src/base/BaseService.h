@@ -39,12 +39,12 @@ public:
 private:
     friend class BaseService;
 
-    struct Event {
+    struct Channel {
         std::string name = ServiceHelper::makeServiceName();
         std::vector<std::shared_ptr<ServiceHandler>> handlers;
     };
 
-    std::shared_ptr<Event> _event = std::make_shared<Event>();
+    std::shared_ptr<Channel> _event = std::make_shared<Channel>();
 };
 
 // The observer hub through which a state service notifies screens.
@@ -66,5 +66,5 @@ public:
 
 private:
     std::string _name;
-    std::vector<std::weak_ptr<BaseListener::Event>> _listeners;
+    std::vector<std::weak_ptr<BaseListener::Channel>> _listeners;
 };

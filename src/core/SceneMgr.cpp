@@ -6,4 +6,6 @@ void SceneMgr::run(eng::Node* layer) { push(layer); }
 
 void SceneMgr::push(eng::Node* layer) { eng::director().pushScene(eng::Scene::create(layer)); }
 
-void SceneMgr::replace(eng::Node* layer) { eng::director().replaceScene(eng::Scene::create(layer)); }
+void SceneMgr::replace(eng::Node* layer) {
+    if (layer) eng::director().replaceScene(eng::Scene::create(layer));
+}

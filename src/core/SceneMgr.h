@@ -10,5 +10,6 @@ public:
     void run(eng::Node* layer);
     // Over the running scene, which stays on the stack.
     void push(eng::Node* layer);
+    // A screen that could not be made (null) leaves the running one in place.
     void replace(eng::Node* layer);
 };

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "tools/bench/GameBench.h"
 #include "tools/bench/SpriteBench.h"
 
 namespace {
@@ -25,6 +26,10 @@ int main(int argc, char** argv) {
         ->add_option("N", count)
         ->required()
         ->check(CLI::Range(1, 1'000'000));
+    std::string filter;
+    CLI::App* game = app.add_subcommand("game", "A table of the game's own figures");
+    game->add_option("NAME", filter, "Only the screens with this in their name");
     CLI11_PARSE(app, argc, argv);
+    if (*game) return bench::printGameTable(filter) ? EXIT_SUCCESS : EXIT_FAILURE;
     return printSprites(count);
 }

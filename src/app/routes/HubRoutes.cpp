@@ -1,13 +1,36 @@
-#include "app/routes/NotBuiltYet.h"
 #include "base/Routes.h"
+#include "core/SceneMgr.h"
+#include "hub/MainBuy.h"
+#include "hub/MainLayer.h"
 
 namespace routes {
 
-Screen createHub() { return notBuiltYet("the hub"); }
-void showHub() { notBuiltYet("the hub"); }
-void showHubAfterLogin() { notBuiltYet("the hub"); }
-void returnToHub(const eng::Node*) {}
-void setHubShopSeconds(int) {}
-void openBuyDialog(eng::Node*, BuyKind, int) { notBuiltYet("the buy dialog"); }
+Screen createHub() { return MainLayer::create(); }
+
+void showHub() { SceneMgr::getInstance()->replace(MainLayer::create()); }
+
+void showHubAfterLogin() {
+    const eng::Ref<MainLayer> hub = MainLayer::create();
+    hub->sendQuorvelesReq();
+    SceneMgr::getInstance()->replace(hub);
+}
+
+bool isHub(const eng::Node* node) { return dynamic_cast<const MainLayer*>(node) != nullptr; }
+
+void refreshHubRedDots(eng::Node* node) {
+    if (auto* hub = dynamic_cast<MainLayer*>(node)) hub->sendTipsAllMsg();
+}
+
+void returnToHub(const eng::Node* closingScreen) {
+    if (MainLayer::s_pMainLayer) MainLayer::s_pMainLayer->ReturnMainLayer(closingScreen->serial());
+}
+
+void setHubShopSeconds(int seconds) {
+    if (MainLayer::s_pMainLayer) MainLayer::s_pMainLayer->setSpaceShopLefttime(seconds);
+}
+
+void openBuyDialog(eng::Node* parent, BuyKind kind, int zOrder) {
+    if (parent) parent->addChild(MainBuy::create(kind), zOrder);
+}
 
 }  // namespace routes

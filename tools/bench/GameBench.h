@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "tools/drive/Driver.h"
+
+namespace bench {
+
+// The game in the veteran's hands, on the hub. A wait that never ends throws std::runtime_error.
+class Session {
+public:
+    explicit Session(drive::Driver& driver) : _driver(driver) {}
+
+    drive::Driver& driver() { return _driver; }
+    server::PracticeServer& server() { return *_driver.host().server(); }
+
+    void waitUntil(const std::function<bool()>& condition, const std::string& what);
+    eng::Node& waitFor(const std::string& className);
+    // Until no request or load is outstanding.
+    void settle();
+    // Waits for the widget first.
+    void tap(int tag);
+
+    // The slowest frame since the last tap: what building a screen costs.
+    double slowestMs() const { return _slowestMs; }
+    // Runs before each measured frame, to scroll a list, say.
+    std::function<void(int frame)> everyFrame;
+
+private:
+    void frame();
+
+    drive::Driver& _driver;
+    double _slowestMs = 0;
+};
+
+// A row of the game's table: what takes the game from the hub to the screen that is measured. It registers itself.
+struct Scenario {
+    Scenario(std::string name, std::function<void(Session&)> reach);
+};
+
+// Only the scenarios whose name contains `filter`. False when one could not be measured.
+bool printGameTable(const std::string& filter);
+
+}  // namespace bench

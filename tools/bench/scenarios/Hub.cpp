@@ -1,0 +1,7 @@
+#include "tools/bench/GameBench.h"
+
+namespace {
+
+const bench::Scenario hub("hub", [](bench::Session&) {});
+
+}  // namespace
