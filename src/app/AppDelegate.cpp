@@ -13,6 +13,7 @@
 #include "engine/script/ScriptEngine.h"
 #include "net/JsonHttpConnect.h"
 #include "net/LoginCentre.h"
+#include "ui/widgets/SpiritBose.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ bool AppDelegate::onLaunch() {
     LoginCentre::isConfigured() ? routes::showLoginScreen() : routes::showLogoScreen();
     director.hooks().touch = screenCallback;
     director.hooks().button = buttonCallback;
+    SpiritBose::addClickCallback(clickCallback);
     JsonHttpConnect::getInstance()->initialize();
     m_bStart = true;
     for (const std::string& path : eng::files::searchPaths()) eng::scriptEngine().addSearchPath(path);

@@ -5,6 +5,7 @@
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
 #include "engine/particles/ParticleSystem.h"
+#include "ui/widgets/SpiritBose.h"
 
 void screenCallback(const eng::Touch& touch) {
     const auto sparkle = eng::ParticleSystem::create("particle/dianjitexiao1.plist");
@@ -22,6 +23,5 @@ void sceneCallback() {
 }
 
 void clickCallback(int what) {
-    constexpr int Tapped = 1;
-    if (what == Tapped) routes::showHelpPicture();
+    if (what == SpiritBose::Tapped) routes::showHelpPicture();
 }

@@ -5,6 +5,8 @@
 #include "engine/base/Log.h"
 #include "ui/popups/MessageBoxTest.h"
 #include "ui/popups/Toast.h"
+#include "ui/popups/UserGradeEffect.h"
+#include "ui/widgets/SpiritBose.h"
 
 namespace {
 
@@ -24,7 +26,9 @@ void showConfirmBox(const std::string& text, int type, std::function<void()> onO
     show(eng::director().nextScene(), text, std::move(onOk), std::move(onCancel));
 }
 
-void showLevelUp() { notBuiltYet("the level-up popup"); }
+void showLevelUp() {
+    if (eng::Scene* scene = eng::director().nextScene()) scene->addChild(UserGradeEffect::create(), UserGradeEffect::ZOrder);
+}
 
 void showQuickBuy(int) { notBuiltYet("the quick-buy popup"); }
 
@@ -38,7 +42,12 @@ void showGuide(int, const GuideEntry&) { notBuiltYet("the tutorial"); }
 
 void hideGuide() { notBuiltYet("the tutorial"); }
 
-void showGuideFigure() { notBuiltYet("the floating guide figure"); }
+void showGuideFigure() {
+    eng::Scene* scene = eng::director().runningScene();
+    if (!scene) return;
+    scene->removeChildByTag(SpiritBose::Tag);
+    scene->addChild(SpiritBose::create(), SpiritBose::ZOrder, SpiritBose::Tag);
+}
 
 void showHelpPicture() { notBuiltYet("the help picture"); }
 

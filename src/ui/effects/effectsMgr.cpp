@@ -36,15 +36,18 @@ void addTrail(eng::Node* node, Vec2 from, const std::vector<Leg>& legs) {
 // The word slams down after its delay, and rises with the others once they all stand.
 void slamDown(eng::Node& word, float delay) {
     constexpr float Beat = 0.2f;
+    constexpr float RestingScale = 0.75f;
+    // The gaps shrink with the words.
+    const Vec2 rise((eng::windowCentre().x - word.x()) * (1 - RestingScale), 100);
     word.setScale(0);
     word.setOpacity(50);
     word.runAction(act::sequence({act::delay(delay), act::scaleTo(0, 1.8f),
                                   act::together({act::fadeIn(Beat), act::scaleTo(Beat, 1)}), act::delay(1 - delay),
-                                  act::together({act::scaleTo(Beat, 0.75f), act::moveBy(Beat, {0, 100})})}));
+                                  act::together({act::scaleTo(Beat, RestingScale), act::moveBy(Beat, rise)})}));
 }
 
 void addBannerWords(eng::Node& shade, const std::array<const char*, 4>& pictures, float y) {
-    constexpr float Gap = 30;
+    constexpr float Gap = 10;
     constexpr float Stagger = 0.2f;
     float rowWidth = -Gap;
     for (const char* picture : pictures) rowWidth += eng::pictures::get(picture).size().width + Gap;
