@@ -27,7 +27,8 @@ void showConfirmBox(const std::string& text, int type, std::function<void()> onO
 }
 
 void showLevelUp() {
-    if (eng::Scene* scene = eng::director().nextScene()) scene->addChild(UserGradeEffect::create(), UserGradeEffect::ZOrder);
+    if (eng::Scene* scene = eng::director().nextScene())
+        scene->addChild(UserGradeEffect::create(), UserGradeEffect::ZOrder);
 }
 
 void showQuickBuy(int) { notBuiltYet("the quick-buy popup"); }

@@ -14,8 +14,8 @@ namespace {
 using Effects = KitTest;
 
 TEST_F(Effects, EveryPresetFindsItsAssets) {
-    for (const auto preset : {effectsMgr::addEffect1, effectsMgr::addEffect2, effectsMgr::addEffect8,
-                              effectsMgr::addEffect9}) {
+    for (const auto preset :
+         {effectsMgr::addEffect1, effectsMgr::addEffect2, effectsMgr::addEffect8, effectsMgr::addEffect9}) {
         preset(&scene(), {100, 100});
     }
     for (const int kind : {0, 1}) {
