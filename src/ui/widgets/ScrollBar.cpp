@@ -78,5 +78,7 @@ void ScrollBar::update(float) {
     _bar->setVisible(_enabled && _list && _list->isVisible());
     if (_list && _list->isTouched()) return holdOffFade();
     if (std::exchange(_fadeArmed, true)) return;
-    scheduleOnce(FadeTimer, RestSeconds, [this] { _bar->runAction(eng::act::fadeOut(FadeSeconds)); });
+    scheduleOnce(FadeTimer, RestSeconds, [this] { scheduleScroll(); });
 }
+
+void ScrollBar::scheduleScroll() { _bar->runAction(eng::act::fadeOut(FadeSeconds)); }

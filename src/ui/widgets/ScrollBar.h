@@ -36,6 +36,8 @@ protected:
 private:
     void restart(float percent);
     void ScrollViewEvent();
+    // The list has rested long enough: the bar fades.
+    void scheduleScroll();
     void holdOffFade();
 
     eng::Weak<eng::ScrollView> _list;

@@ -52,9 +52,9 @@ TEST_F(Effects, PowerChangeIsRefusedWhileItsKeyIsInUse) {
 TEST_F(Effects, ShowersLandOnTheGround) {
     for (const FellType type : {FellType::Gems, FellType::Coins}) {
         const eng::Node* world = scene().addChild(ObjectFell::createScene(type));
-        step(3);
+        step(1.3f);  // long enough for the highest to have fallen through a ground that does not hold
         const auto landed = [](const auto& piece) { return piece->y() > 0 && piece->y() < 576; };
-        // Some roll off the sides.
+        // Some have bounced off the sides.
         EXPECT_GT(std::ranges::count_if(world->children().back()->children(), landed), 30);
     }
 }
