@@ -2,7 +2,9 @@
 
 #include "app/Client.h"
 #include "app/Hooks.h"
-#include "base/Routes.h"
+#include "core/SceneMgr.h"
+#include "login/LogLayer.h"
+#include "login/layerAccount.h"
 #include "bridge/GameJniHelper.h"
 #include "data/DatabaseMgr.h"
 #include "data/Language.h"
@@ -38,6 +40,11 @@ void searchResourcePathFirst() {
     eng::files::setSearchPaths(std::move(paths));
 }
 
+eng::Ref<eng::Node> createFirstScreen() {
+    if (layerAccount::getHaveSDK()) return LogLayer::create();
+    return layerAccount::create();
+}
+
 void endManagers() {
     Client::destroyInstance();
     Singletons::destroyAll();
@@ -65,7 +72,8 @@ bool AppDelegate::onLaunch() {
     QXT_LoadResource(FirstLanguage);
 
     director.hooks().scene = sceneCallback;
-    LoginCentre::isConfigured() ? routes::showLoginScreen() : routes::showLogoScreen();
+    layerAccount::m_bHaveSDK = !LoginCentre::isConfigured();
+    SceneMgr::getInstance()->run(createFirstScreen());
     director.hooks().touch = screenCallback;
     director.hooks().button = buttonCallback;
     SpiritBose::addClickCallback(clickCallback);

@@ -31,17 +31,6 @@ void showLevelUp() {
         scene->addChild(UserGradeEffect::create(), UserGradeEffect::ZOrder);
 }
 
-void showQuickBuy(int) { notBuiltYet("the quick-buy popup"); }
-
-void showLogoScreen() { notBuiltYet("the logo screen"); }
-
-void showLoginScreen() { notBuiltYet("the login screen"); }
-
-void fetchPlatformLogin() { notBuiltYet("the platform login screen"); }
-
-void showGuide(int, const GuideEntry&) { notBuiltYet("the tutorial"); }
-
-void hideGuide() { notBuiltYet("the tutorial"); }
 
 void showGuideFigure() {
     eng::Scene* scene = eng::director().runningScene();
@@ -49,8 +38,6 @@ void showGuideFigure() {
     scene->removeChildByTag(SpiritBose::Tag);
     scene->addChild(SpiritBose::create(), SpiritBose::ZOrder, SpiritBose::Tag);
 }
-
-void showHelpPicture() { notBuiltYet("the help picture"); }
 
 void reportGooglePlayCharge(const std::string&, const std::string&, const std::string&) {
     notBuiltYet("the VIP screen");

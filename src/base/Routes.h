@@ -46,12 +46,10 @@ void showToast(const std::string& text, float seconds = 1);
 void showConfirmBox(const std::string& text, int type, std::function<void()> onOk = {},
                     std::function<void()> onCancel = {});
 void showLevelUp();
-// Offers to buy what a reply's status says the player is short of.
-void showQuickBuy(int status);
 
 // Login
-void showLogoScreen();
 void showLoginScreen();
+Screen createRoleCreation();
 // Has the platform login screen, when there is one, fetch the login URL.
 void fetchPlatformLogin();
 

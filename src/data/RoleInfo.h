@@ -20,10 +20,12 @@ struct game_data_server {
 
 // The values of RoleInfo, apart so that a reply can be read into a copy.
 struct Account {
-    std::string userId = "0";
+    static constexpr const char* None = "0";  // The user id and the token before there are any.
+
+    std::string userId = None;
     std::string userName;
     std::string password;
-    std::string token = "0";
+    std::string token = None;
     int changeTimes = 0;
     int serverIndex = 0;  // Of the chosen server in `servers`.
     std::string extra;

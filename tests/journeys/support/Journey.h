@@ -46,6 +46,16 @@ protected:
     void restart(Here here = Here::current());
     void useOwnAccountLogin();
 
+    // The way in, through the platform's login. Each launches the game unless it runs, and ends on the settled hub.
+
+    enum class Tutorial { Pending, Finished };
+    // A level-40 role with every feature open.
+    void enterAsVeteran(Here here = Here::current());
+    // A role made just now, at level 1.
+    void enterAsNewPlayer(Tutorial tutorial = Tutorial::Pending, Here here = Here::current());
+    // The role that the account has already, as after a restart().
+    void enterAgain(Here here = Here::current());
+
     // Playing. A tap waits until its target is there and at rest, and the waiting overlay is gone.
 
     void tap(int tag, const Within& within = {}, Here here = Here::current());
@@ -98,6 +108,8 @@ protected:
     HostOptions options;
 
 private:
+    void tapEnter(Here here);
+    void reachHub(Here here);
     void tapWhenReady(const std::function<eng::Node*()>& find, const std::string& what, Here here);
     [[noreturn]] void abandon(const std::string& reason, Here here);
 
