@@ -7,7 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/widgets/ImageView.h"
 #include "guide/NewbieGuide.h"
-#include "ui/effects/SpiritBose.h"
+#include "ui/widgets/SpiritBose.h"
 
 namespace act = eng::act;
 

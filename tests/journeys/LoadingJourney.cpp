@@ -1,0 +1,49 @@
+#include "data/DatabaseMgr.h"
+#include "data/sheets/BattleRows.h"
+#include "data/sheets/CardRows.h"
+#include "tests/journeys/support/Journey.h"
+#include "ui/LoadLayer.h"
+#include "ui/SheetSets.h"
+
+namespace {
+
+// Stands in for a battle.
+struct Fight : BaseLayer {};
+
+struct LoadingJourney : Journey {
+    void SetUp() override {
+        useOwnAccountLogin();  // Its screen stays put, as an opener has to.
+        launch();
+        settle();
+    }
+};
+
+TEST_F(LoadingJourney, ABattleTakesTheLoadingScreensPlace) {
+    std::vector<int> everyCard = {424242};
+    for (const auto& [id, card] : DatabaseMgr::Data_soldier) everyCard.push_back(id);
+
+    eng::Node* opener = waitFor("layerAccount");
+    LoadLayer::openOver(*opener, LoadLayer::GuildFight, eng::make<Fight>(), everyCard);
+    const eng::Node* fight = waitFor("Fight");
+    EXPECT_EQ(fight, opener->child(LoadLayer::OverlayTag));
+    EXPECT_FALSE(shows("LoadLayer"));
+
+    LoadLayer::open(LoadLayer::Battle, eng::make<Fight>());
+    waitFor("LoadLayer");
+    waitFor("Fight");
+    EXPECT_FALSE(shows("layerAccount"));
+}
+
+TEST_F(LoadingJourney, ACardBringsTheSheetsOfWhatItHas) {
+    dic_data_soldier& card = DatabaseMgr::Data_soldier.at(1);
+    card.battleSheets = "body,cape";
+    card.hitSheets = "hit";
+    DatabaseMgr::Data_skill.at(card.skillId).sheets = "spell";
+    EXPECT_THAT(sheet_sets::battle({1}), testing::IsSupersetOf({"body", "cape", "hit", "spell"}));
+
+    card.hitFile = "1";
+    DatabaseMgr::Data_skill.at(card.skillId).sheets = "1.0";
+    EXPECT_EQ(sheet_sets::battle({1}).size(), sheet_sets::battle({}).size() + 2);
+}
+
+}  // namespace
