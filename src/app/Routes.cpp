@@ -31,7 +31,6 @@ void showLevelUp() {
         scene->addChild(UserGradeEffect::create(), UserGradeEffect::ZOrder);
 }
 
-
 void showGuideFigure() {
     eng::Scene* scene = eng::director().runningScene();
     if (!scene) return;

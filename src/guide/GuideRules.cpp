@@ -9,7 +9,8 @@ eng::Rect wholeScreen() { return eng::Rect::at({0, 0}, eng::windowSize()); }
 eng::Rect rectOf(const std::string& cell) {
     if (cell == "-1") return {};
     const std::vector<int> n = sheet::numbers(cell);
-    return n.size() == 4 ? eng::Rect::between(eng::Vec2(n[0], n[1]), eng::Vec2(n[0] + n[2], n[1] + n[3])) : wholeScreen();
+    return n.size() == 4 ? eng::Rect::between(eng::Vec2(n[0], n[1]), eng::Vec2(n[0] + n[2], n[1] + n[3]))
+                         : wholeScreen();
 }
 
 eng::Vec2 pointOf(const std::string& cell) {

@@ -44,8 +44,9 @@ void TipPic::onTap(eng::Node& picture) {
     // It goes back into the figure that it came from.
     const SpiritBose* figure = SpiritBose::getInstance();
     const eng::Vec2 target = figure ? figure->getArmature()->position() : picture.position();
-    picture.runAction(act::sequence({act::together({act::moveTo(ShrinkSeconds, target), act::scaleTo(ShrinkSeconds, 0)}),
-                                     act::call([this] { close(); })}));
+    picture.runAction(
+        act::sequence({act::together({act::moveTo(ShrinkSeconds, target), act::scaleTo(ShrinkSeconds, 0)}),
+                       act::call([this] { close(); })}));
 }
 
 void TipPic::close() {

@@ -55,6 +55,7 @@ eng::Ref<eng::Widget> createTipsBubble(const std::string& text, const GuideSpot&
     arrow.setPosition(placement.arrowPosition);
     arrow.setRotation(placement.arrowRotation);
     const eng::Vec2 bounce = glm::abs(placement.direction) * BounceDistance;
-    arrow.runAction(act::forever(act::sequence({act::moveBy(BounceSeconds, bounce), act::moveBy(BounceSeconds, -bounce)})));
+    arrow.runAction(
+        act::forever(act::sequence({act::moveBy(BounceSeconds, bounce), act::moveBy(BounceSeconds, -bounce)})));
     return bubble;
 }

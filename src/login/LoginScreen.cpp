@@ -53,7 +53,8 @@ void LoginScreen::onExit() {
 
 eng::Widget& LoginScreen::build(const std::string& layout, int serverNumberTag) {
     addTitleBackdrop(*this);
-    eng::Widget& root = ui::addLayout(*this, layout, [this](eng::Widget& button) { buttonEventSelector(button.tag()); });
+    eng::Widget& root =
+        ui::addLayout(*this, layout, [this](eng::Widget& button) { buttonEventSelector(button.tag()); });
     _serverName = &root.get<eng::Text>(ServerNameTag);
     _serverNumber = &root.get<eng::Text>(serverNumberTag);
     _serverNumberFormat = _serverNumber->text();
@@ -97,7 +98,8 @@ void LoginScreen::sendLoginReq(const std::string& name, const std::string& passw
 }
 
 void LoginScreen::sendToLoginCentre(SendPackage request) {
-    HttpConnect::getInstance()->send(std::move(request), this, std::bind_front(&LoginScreen::httpResponseCallback, this));
+    HttpConnect::getInstance()->send(std::move(request), this,
+                                     std::bind_front(&LoginScreen::httpResponseCallback, this));
 }
 
 void LoginScreen::httpResponseCallback(HttpResponseCode code, RecvPackage* reply) {
@@ -120,7 +122,8 @@ void LoginScreen::httpResponseCallback(HttpResponseCode code, RecvPackage* reply
 
 void LoginScreen::onCentreLogin() {
     // The reply names the server that the account entered last, which must not undo the player's pick.
-    const auto picked = std::ranges::find_if(account().servers, [&](const auto& server) { return server.id == _pickedServerId; });
+    const auto picked =
+        std::ranges::find_if(account().servers, [&](const auto& server) { return server.id == _pickedServerId; });
     if (picked != account().servers.end()) account().currentServer = *picked;
     account().chooseCurrentServer();
     stored_credentials::save();

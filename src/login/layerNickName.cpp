@@ -1,15 +1,15 @@
 #include "login/layerNickName.h"
 
 #include "bridge/GameJniHelper.h"
-#include "ui/Layout.h"
 #include "data/MajorInfo.h"
 #include "data/RoleInfo.h"
 #include "data/Text.h"
 #include "engine/stage/Stage.h"
+#include "guide/NewbieGuide.h"
 #include "login/LoginArt.h"
+#include "ui/Layout.h"
 #include "ui/LoadLayer.h"
 #include "ui/effects/effectsMgr.h"
-#include "guide/NewbieGuide.h"
 
 namespace text_id {
 enum { NameIsEmpty = 75 };

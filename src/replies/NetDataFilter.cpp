@@ -11,7 +11,8 @@ namespace {
 constexpr int Success = 0;
 constexpr int LoginExpired = 1;
 constexpr int RankChanged = 162;  // the arena deals with it itself
-constexpr quickBuyType Shortages[] = {quickBuyType::Premium, quickBuyType::Coins, quickBuyType::Energy, quickBuyType::Stamina};
+constexpr quickBuyType Shortages[] = {quickBuyType::Premium, quickBuyType::Coins, quickBuyType::Energy,
+                                      quickBuyType::Stamina};
 
 }  // namespace
 
@@ -27,6 +28,7 @@ int NetDataFilter::Filter(eng::Node* screen, RecvPackage* reply) {
 void NetDataFilter::ErrorHandle(eng::Node* screen, int status, int /*command*/) {
     eng::log("ErrorCode:%d", status);
     const dic_data_net* row = ConstantsLoader::netConf(status);
-    if (screen && row && std::ranges::count(Shortages, quickBuyType(status)) > 0) return QuickBuyLayer::openOverScene(quickBuyType(status));
+    if (screen && row && std::ranges::count(Shortages, quickBuyType(status)) > 0)
+        return QuickBuyLayer::openOverScene(quickBuyType(status));
     routes::showToast(row ? row->text : "no this netErrorCode : " + std::to_string(status));
 }

@@ -42,7 +42,9 @@ game_data_chat readPrivateMessage(ReadBuffer& body) {
 }
 
 std::vector<game_data_notice> readAnnouncements(ReadBuffer& body) {
-    return readList(body, body.GetChar(), [](ReadBuffer& row) { return game_data_notice{row.GetChar(), row.GetString()}; });
+    return readList(body, body.GetChar(), [](ReadBuffer& row) {
+        return game_data_notice{row.GetChar(), row.GetString()};
+    });
 }
 
 Payment readPayment(ReadBuffer& body) {

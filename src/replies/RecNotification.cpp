@@ -66,8 +66,7 @@ void RecNotification::retry() {
 
     for (int attempt = 0; attempt < ConnectAttempts; ++attempt) {
         if (!connection().connectServer()) continue;
-        const bool queued = connection().sendReconnectReq(RoleInfo::getInstance()->token, this);
-        eng::log(queued ? "send ReconnectReq!!" : "send ReconnectReq fail!!");
+        connection().sendReconnectReq(RoleInfo::getInstance()->token, this);
         return;
     }
     after(RetryPause, [this] { UpdateData(); });

@@ -11,13 +11,13 @@
 #include "engine/scene/DrawNode.h"
 #include "engine/services/Audio.h"
 #include "engine/widgets/Text.h"
-#include "ui/widgets/LoadingBarAction.h"
+#include "ui/Layout.h"
 #include "ui/RandomCard.h"
 #include "ui/SheetSets.h"
-#include "ui/effects/effectsMgr.h"
 #include "ui/Sounds.h"
-#include "ui/Layout.h"
 #include "ui/cast/Cast.h"
+#include "ui/effects/effectsMgr.h"
+#include "ui/widgets/LoadingBarAction.h"
 
 namespace act = eng::act;
 
@@ -108,7 +108,8 @@ eng::LoadingBar& LoadLayer::showAstrolabe() {
     eng::Widget& root = ui::addLayout(*this, "scenes/quorvel_account/quorvel_account_5.ExportJson");
     for (int wheel = tag::FirstWheel; const Turn& turn : WheelTurns)
         root.get(wheel++).runAction(act::forever(act::rotateBy(turn.seconds, turn.degrees)));
-    root.get(tag::Caption).runAction(act::forever(act::sequence({act::fadeIn(FadeSeconds), act::fadeOut(FadeSeconds)})));
+    root.get(tag::Caption)
+        .runAction(act::forever(act::sequence({act::fadeIn(FadeSeconds), act::fadeOut(FadeSeconds)})));
     effectsMgr::addEffect8(this, {240, 576});
     return root.get<eng::LoadingBar>(tag::AstrolabeBar);
 }

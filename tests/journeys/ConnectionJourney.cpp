@@ -45,13 +45,13 @@ struct ConnectionJourney : Journey {
 
 TEST_F(ConnectionJourney, ARetryResendsTheUnansweredRequestExactlyOnce) {
     askInVain();
-    server().cutConnections();
+    cutConnection();
     waitForDialog();
     shot("connection-lost");
     press(tag::Retry);
     expectOneResend();
 
-    server().cutConnections();
+    cutConnection();
     press(tag::Retry);
     expectOneResend();
     EXPECT_EQ(requestCount(Command::Reconnect), 2);
@@ -60,7 +60,7 @@ TEST_F(ConnectionJourney, ARetryResendsTheUnansweredRequestExactlyOnce) {
 TEST_F(ConnectionJourney, TheDialogComesBackWhileTheServerIsAway) {
     askInVain();
     server().setReachable(false);
-    server().cutConnections();
+    cutConnection();
     press(tag::Retry);
     EXPECT_FALSE(sees("Retry"));
     waitForDialog();
@@ -74,7 +74,7 @@ TEST_F(ConnectionJourney, TheDialogComesBackWhileTheServerIsAway) {
 TEST_F(ConnectionJourney, ARefusedReconnectResendsNothing) {
     askInVain();
     server().overrideNextReply(static_cast<int>(Command::Reconnect), NotNow);
-    server().cutConnections();
+    cutConnection();
     press(tag::Retry);
     waitText("That cannot be done right now.");
     waitForDialog();
@@ -84,7 +84,7 @@ TEST_F(ConnectionJourney, ARefusedReconnectResendsNothing) {
     expectOneResend();
 
     server().overrideNextReply(static_cast<int>(Command::Reconnect), LoginExpired);
-    server().cutConnections();
+    cutConnection();
     press(tag::Retry);
     waitFor("layerAccount1");
     EXPECT_TRUE(sees("Please log in again."));

@@ -102,7 +102,8 @@ TEST_F(LoginJourney, ANewAccountReachesTheHubAndASecondLaunchFindsItsRole) {
 TEST_F(LoginJourney, OnlyAServerThatAdmitsPlayersIsEntered) {
     options.veteran = true;
     reachLogin();
-    const std::pair<const char*, const char*> refusals[] = {{"Crowded Harbour", "is full"}, {"Sleeping Peaks", "is closed"}};
+    const std::pair<const char*, const char*> refusals[] = {{"Crowded Harbour", "is full"},
+                                                            {"Sleeping Peaks", "is closed"}};
     for (const auto& [name, refusal] : refusals) {
         tap(platform::Servers);
         tapText(name, "layerServers");

@@ -21,7 +21,8 @@ struct PushJourney : Journey {
 
     void listenTo(std::initializer_list<const char*> names) {
         for (const char* name : names)
-            subscriptions.push_back(eng::notifications().listen(name, [this](const eng::Event& event) { heard.push_back(event.name); }));
+            subscriptions.push_back(
+                eng::notifications().listen(name, [this](const eng::Event& event) { heard.push_back(event.name); }));
     }
 
     static bool dot(allmsg::Flag flag) { return (*serviceAllMsg::getInstance()->getAllMsg())[flag]; }

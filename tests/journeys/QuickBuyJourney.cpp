@@ -25,8 +25,9 @@ TEST_F(QuickBuyJourney, ARefusalForAShortageLeadsToMore) {
     waitGone("QuickBuyLayer");
 
     eng::Node* hub = waitFor("MainLayer");
-    const std::tuple<int, const char*, const char*> shortages[] = {
-        {101, "Buy Coins", "buy_coins.png"}, {103, "Buy Energy", "buy_energy.png"}, {203, "Buy Stamina", "buy_stamina.png"}};
+    const std::tuple<int, const char*, const char*> shortages[] = {{101, "Buy Coins", "buy_coins.png"},
+                                                                   {103, "Buy Energy", "buy_energy.png"},
+                                                                   {203, "Buy Stamina", "buy_stamina.png"}};
     for (const auto& [status, button, icon] : shortages) {
         NetDataFilter::ErrorHandle(hub, status, 0);
         step(0.5f);

@@ -7,7 +7,8 @@
 namespace routes {
 
 void showLoginScreen() {
-    SceneMgr::getInstance()->replace(layerAccount::getHaveSDK() ? Screen(layerAccount1::create()) : Screen(layerAccount::create()));
+    SceneMgr::getInstance()->replace(layerAccount::getHaveSDK() ? Screen(layerAccount1::create())
+                                                                : Screen(layerAccount::create()));
 }
 
 Screen createRoleCreation() { return layerNickName::create(); }

@@ -6,6 +6,8 @@
 #include <thread>
 
 #include "engine/app/Director.h"
+#include "net/SocketMgr.h"
+#include "tests/support/Eventually.h"
 
 using drive::centreOf;
 using drive::infoOf;
@@ -121,6 +123,11 @@ void Journey::type(int fieldTag, const std::string& text, const Within& within, 
     constexpr int LongestText = 512;
     for (int i = 0; i < LongestText; ++i) field->deleteBackward();
     driver().type(text);
+}
+
+void Journey::cutConnection() {
+    server().cutConnections();
+    EXPECT_TRUE(eventually([] { return !SocketMgr::getInstance()->GetSocket()->isConnect(); }));
 }
 
 void Journey::waitUntil(const std::function<bool()>& condition, const std::string& what, float seconds, Here here) {

@@ -68,6 +68,8 @@ protected:
     void drag(eng::Vec2 from, eng::Vec2 to, bool fling = false);
     // Taps the text field and types in place of what it holds.
     void type(int fieldTag, const std::string& text, const Within& within = {}, Here here = Here::current());
+    // From the server's side; returns once the game's network thread has noticed.
+    void cutConnection();
     void back() { driver().back(); }
     void step(float seconds) { driver().step(seconds); }
 

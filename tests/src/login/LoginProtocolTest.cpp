@@ -20,7 +20,9 @@ struct PlatformLoginTest : testing::Test {
             "currServer": {"serverId": 2, "serverName": "Two", "serverAddr": "two", "serverPort": 20, "serverState": 1}})");
     }
     void erase(const char* path) { rapidjson::Pointer(path).Erase(document); }
-    std::optional<PlatformLogin> read() const { return readPlatformLogin(document, {.token = "old", .serverIndex = 1}); }
+    std::optional<PlatformLogin> read() const {
+        return readPlatformLogin(document, {.token = "old", .serverIndex = 1});
+    }
 
     LogRecorder log;
     rapidjson::Document document;
@@ -56,13 +58,15 @@ TEST_F(PlatformLoginTest, ARefusalChangesNothing) {
 }
 
 TEST_F(PlatformLoginTest, AMissingOrMistypedKeyIsAFailure) {
-    for (const char* path : {"/state", "/userId", "/serverList", "/serverList/1/serverPort", "/currServer", "/currServer/serverId"}) {
+    for (const char* path :
+         {"/state", "/userId", "/serverList", "/serverList/1/serverPort", "/currServer", "/currServer/serverId"}) {
         reset();
         erase(path);
         EXPECT_FALSE(read()) << "without " << path;
     }
-    for (const char* path : {"", "/state", "/token", "/changeTimes", "/userId", "/serverList", "/serverList/0",
-                             "/serverList/0/serverName", "/currServer", "/currServer/serverAddr", "/access_token_plk"}) {
+    for (const char* path :
+         {"", "/state", "/token", "/changeTimes", "/userId", "/serverList", "/serverList/0", "/serverList/0/serverName",
+          "/currServer", "/currServer/serverAddr", "/access_token_plk"}) {
         reset();
         rapidjson::Pointer(path).Set(document, 1.5);
         EXPECT_FALSE(read()) << "with a fraction as " << path;

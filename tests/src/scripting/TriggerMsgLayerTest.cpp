@@ -21,16 +21,18 @@ struct TriggerMsgLayerTest : StagedTest {
         std::vector<std::string> triggers;
         for (int event = 0; event <= 6; ++event) {
             triggers.push_back(fmt::format(R"({{"id": {0}, "events": [{0}], "actions": [
-                {{"class": "Note", "dataitems": [{{"key": "letter", "value": "{0}"}}]}}]}})", event));
+                {{"class": "Note", "dataitems": [{{"key": "letter", "value": "{0}"}}]}}]}})",
+                                           event));
         }
-        folder.write("drama.json", fmt::format(R"({{"triggers": [{}]}})", fmt::join(triggers, ",")));
+        folder.write("drama.json", fmt::format(R"({{"children": [], "triggers": [{}]}})", fmt::join(triggers, ",")));
         eng::files::setSearchPaths({folder.path()});
         eng::triggers().registerClass("Note", [] { return eng::Ref<eng::TriggerPart>(new Note); });
         heard.clear();
     }
 
     eng::Node* play(const std::string& file, bool loadNow) {
-        return screen->addChild(TriggerMsgLayer::create(file, [] { heard += "!"; }, loadNow));
+        return screen->addChild(TriggerMsgLayer::create(
+            file, [] { heard += "!"; }, loadNow));
     }
 
     TempDir folder;
