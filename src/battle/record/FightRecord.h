@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "battle/record/FightEvent.h"
-#include "data/RewardEntry.h"
+#include "data/Reward.h"
 
 class ReadBuffer;
 
@@ -12,6 +12,11 @@ class ReadBuffer;
 enum class FightTypeFrom { Ladder, Replay, Exploration, Story, Race, GuildBoss, TreasureHunt, GuildWar, Tower };
 // Which result screen follows, and so which tail ends the record.
 enum class FightResultType { Stage, Ladder, Replay, Exploration, Race, GuildBoss, TreasureHunt };
+
+// The type numbers of a fight's rewards. With ByItemId the id alone tells what it is.
+namespace award_type {
+enum { ByItemId = 0, Weapon = 1, Goods = 2, Coins = 3, Soul = 4, Card = 5 };
+}
 
 // One fighter of a team.
 struct teamInfoData {

@@ -50,15 +50,15 @@ void readExplorationWin(ReadBuffer& in, FightSummary& summary) {
     summary.favourId = in.GetInt();
     summary.petAdvId = in.GetInt();
     summary.awards = readList(in, in.GetChar(), [](ReadBuffer& in) {
-        return Award{in.GetChar() == GoodsKind ? Award::Goods : Award::Weapon, in.GetInt(), in.GetInt()};
+        return Award{in.GetChar() == GoodsKind ? award_type::Goods : award_type::Weapon, in.GetInt(), in.GetInt()};
     });
-    summary.awards.push_back({Award::Coins, 0, in.GetInt()});
+    summary.awards.push_back({award_type::Coins, 0, in.GetInt()});
 }
 
 void readArenaPrizes(ReadBuffer& in, FightSummary& summary) {
     summary.points = in.GetInt();
     summary.awards = readList(in, in.GetChar(), [](ReadBuffer& in) {
-        return Award{Award::ByItemId, in.GetInt(), in.GetInt()};
+        return Award{award_type::ByItemId, in.GetInt(), in.GetInt()};
     });
 }
 
@@ -89,7 +89,7 @@ FightSummary readResultTail(ReadBuffer& in, FightResultType type, bool win, cons
     case FightResultType::Ladder:
     case FightResultType::Race: readArenaPrizes(in, summary); break;
     case FightResultType::TreasureHunt:
-        if (const int weaponId = in.GetInt()) summary.awards.push_back({Award::Weapon, weaponId, 1});
+        if (const int weaponId = in.GetInt()) summary.awards.push_back({award_type::Weapon, weaponId, 1});
         break;
     }
     if (!win) {
