@@ -27,9 +27,9 @@ namespace {
 
 constexpr int ServerNameTag = 8;
 
-const char* nameOf(HttpResponseCode code) {
-    if (code == HttpResponseCode::Ok) return "kResponseCodeOk";
-    return code == HttpResponseCode::Empty ? "kResponseCodeEmpty" : "kResponseCodeFailed";
+const char* logLineOf(HttpResponseCode code) {
+    if (code == HttpResponseCode::Ok) return "Response: kResponseCodeOk";
+    return code == HttpResponseCode::Empty ? "Response: kResponseCodeEmpty" : "Response: kResponseCodeFailed";
 }
 
 }  // namespace
@@ -104,7 +104,7 @@ void LoginScreen::sendToLoginCentre(SendPackage request) {
 
 void LoginScreen::httpResponseCallback(HttpResponseCode code, RecvPackage* reply) {
     hideWaiting();
-    eng::log("Response: %s", nameOf(code));
+    eng::log("%s", logLineOf(code));
     if (code != HttpResponseCode::Ok) return;
 
     const int command = filter(this, reply);

@@ -1,4 +1,5 @@
 #include "tests/journeys/support/Journey.h"
+#include "ui/LoadLayer.h"
 #include "ui/SkipButton.h"
 
 namespace {
@@ -69,6 +70,18 @@ TEST_F(ConnectionJourney, TheDialogComesBackWhileTheServerIsAway) {
     server().setReachable(true);
     press(tag::Retry);
     expectOneResend();
+}
+
+TEST_F(ConnectionJourney, TheDialogOutlastsAChangeOfScene) {
+    LoadLayer::open(LoadLayer::Story, routes::createRoleCreation());
+    waitFor("LoadLayer");
+    cutConnection();
+    waitForDialog();
+    waitFor("layerNickName");
+    press(tag::Retry);
+    waitGone("RecNotification");
+    settle();
+    EXPECT_NE(textOf(tag::Name), "") << "the request made while offline goes out";
 }
 
 TEST_F(ConnectionJourney, ARefusedReconnectResendsNothing) {

@@ -146,4 +146,23 @@ TEST_F(GuideJourney, AFeaturesGuideCanBeSkippedAndIsShownOnce) {
     EXPECT_FALSE(player().showGuide(hub));
 }
 
+using NewPlayerJourney = Journey;
+
+TEST_F(NewPlayerJourney, AFinishedTutorialStaysFinished) {
+    enterAsNewPlayer(Tutorial::Finished);
+    restart();
+    enterAgain();
+    EXPECT_EQ(player().level, 1);
+    EXPECT_EQ(requestCount(Command::GuideStep), 0);
+    EXPECT_FALSE(shows("NewbieGuide"));
+}
+
+TEST_F(NewPlayerJourney, ATutorialWithoutRowsEndsQuietly) {
+    launch();
+    DatabaseMgr::Data_guide.clear();
+    enterAsNewPlayer();
+    EXPECT_FALSE(player().guideShown);
+    EXPECT_FALSE(shows("NewbieGuide") || shows("Toast"));
+}
+
 }  // namespace
