@@ -120,10 +120,7 @@ void Role::pushPremium() const {
     push(push::PaymentResult, Writer().i32(own.premium).i32(0).i16(own.vip).i32(own.vipExp));
 }
 
-int Role::nextLevelExp() const {
-    const int level = profile().level;
-    return 20 + 10 * level + level * level;
-}
+int Role::expToLeave(int level) { return 20 + 10 * level + level * level; }
 
 int Role::staminaCap() const {
     constexpr int CapWithoutRow = 100;

@@ -90,7 +90,8 @@ public:
     // Tells the client its premium total and VIP level, for a change that no reply carries.
     void pushPremium() const;
 
-    int nextLevelExp() const;
+    static int expToLeave(int level);
+    int nextLevelExp() const { return expToLeave(profile().level); }
     int staminaCap() const;
     // Lets stamina and energy grow and the day change. Runs before each of the role's requests.
     void catchUp();

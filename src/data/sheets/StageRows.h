@@ -10,7 +10,7 @@ struct dic_data_pass : dic_data_base {
 
     std::string icon;
     int chapterId = 0;  // Its map page is this modulo 100, minus 1.
-    int spare = 0;
+    int level = 1;      // Of its enemies; the practice server also sets the stage's gains by it.
     std::string name;
     std::string description;
     int recommendedPower = 0;
@@ -28,7 +28,7 @@ struct dic_data_pass : dic_data_base {
     std::string sceneAfter = "-1";
     std::string sceneBefore = "-1";
 
-    SHEET_ROW(dic_data_pass, 21, "pass", id, icon, chapterId, spare, name, description, recommendedPower, staminaCost,
+    SHEET_ROW(dic_data_pass, 21, "pass", id, icon, chapterId, level, name, description, recommendedPower, staminaCost,
               enemyIds, position, startDialogue, bossDialogue, mode, middleBandY, middleBand, backBand, frontBand,
               rewards, sceneAfter, sceneBefore)
 };
