@@ -12,7 +12,6 @@
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
-#include "hub/MainNoticeLayout.h"
 #include "tools/drive/SceneTree.h"
 
 namespace bench {
@@ -59,7 +58,6 @@ private:
 void printRow(const std::string& name, const std::function<void(Session&)>& reach) {
     Run run;
     Session session(*run.driver);
-    MainNoticeLayout::_first = false;
     session.waitUntil([] { return !RoleInfo::getInstance()->servers.empty(); }, "the login");
     session.tap(EnterButton);
     session.waitFor("MainLayer");
