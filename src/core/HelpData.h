@@ -8,4 +8,14 @@ struct HelpData : Singleton<HelpData> {
 
     int helpId = GeneralHelp;  // a row of the guide sheet, set by a screen for as long as it is shown
     bool figureHidden = true;  // until the card-draw board brings her out
+
+    // For a screen that has help of its own, as it comes and as it goes.
+    void showFigure(int helpRow) {
+        helpId = helpRow;
+        figureHidden = false;
+    }
+    void hideFigure() {
+        helpId = GeneralHelp;
+        figureHidden = true;
+    }
 };

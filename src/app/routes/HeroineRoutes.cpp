@@ -1,5 +1,6 @@
 #include "app/routes/NotBuiltYet.h"
 #include "base/Routes.h"
+#include "heroines/draw/GetCardEffects.h"
 
 namespace routes {
 
@@ -11,9 +12,8 @@ Screen createPets() { return notBuiltYet("the pets screen"); }
 
 Screen createBag() { return notBuiltYet("the bag"); }
 
-void revealPetHeroine(eng::Node*, int, std::function<void()> onEnd) {
-    notBuiltYet("the heroine's reveal");
-    onEnd();
+void revealPetHeroine(eng::Node* parent, int cardId, std::function<void()> onEnd) {
+    GetPetGirlEffects::create(parent, cardId, std::move(onEnd));
 }
 
 }  // namespace routes
