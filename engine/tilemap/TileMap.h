@@ -6,11 +6,13 @@
 
 namespace eng {
 
+using MapProperties = std::map<std::string, std::string>;
+
 // An entry of a map's object group.
 struct MapObject {
     std::string name;
     Rect rect;  // in the map's space, origin bottom left
-    std::map<std::string, std::string> properties;
+    MapProperties properties;
 
     bool flag(const std::string& property) const;
 };
@@ -40,6 +42,7 @@ public:
     int columns() const { return _columns; }
     int rows() const { return _rows; }
     Size tileSize() const { return _tileSize; }
+    const MapProperties& properties() const { return _properties; }
 
     // Null when the map has none of that name.
     TileLayer* layer(const std::string& name) { return findNamed<TileLayer>(name); }
@@ -52,6 +55,7 @@ private:
     int _columns = 0;
     int _rows = 0;
     Size _tileSize;
+    MapProperties _properties;
     std::map<std::string, std::vector<MapObject>> _groups;
 };
 

@@ -15,6 +15,14 @@ Size sizeOf(pugi::xml_node element, const std::string& prefix = {}) {
             element.attribute((prefix + "height").c_str()).as_float()};
 }
 
+MapProperties propertiesOf(pugi::xml_node element) {
+    MapProperties properties;
+    for (const auto property : element.child("properties").children("property")) {
+        properties[property.attribute("name").value()] = property.attribute("value").value();
+    }
+    return properties;
+}
+
 bool isUsableCount(float tiles) { return tiles >= 1 && tiles <= LongestSide; }
 
 }  // namespace
@@ -33,6 +41,7 @@ Ref<TileMap> TmxReader::read(const std::string& text) {
     _map->_tileSize = tile;
     _map->setSize({cells.width * tile.width, cells.height * tile.height});
     _map->setName(_file);
+    _map->_properties = propertiesOf(root);
 
     for (const auto set : root.children("tileset")) readTileSet(set);
     int zOrder = 0;
@@ -115,12 +124,8 @@ MapObject TmxReader::readObject(pugi::xml_node element) const {
     const Size size = sizeOf(element);
     // The file measures from the top: to the bottom edge of a tile object, and to the top edge of any other.
     const float depth = element.attribute("y").as_float() + (element.attribute("gid") ? 0 : size.height);
-    MapObject object{element.attribute("name").value(),
-                     Rect::at({element.attribute("x").as_float(), _map->height() - depth}, size)};
-    for (const auto property : element.child("properties").children("property")) {
-        object.properties[property.attribute("name").value()] = property.attribute("value").value();
-    }
-    return object;
+    return {element.attribute("name").value(),
+            Rect::at({element.attribute("x").as_float(), _map->height() - depth}, size), propertiesOf(element)};
 }
 
 }  // namespace eng

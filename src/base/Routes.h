@@ -90,9 +90,12 @@ void startStoryBattle(eng::Node* battle);
 void woundStoryLeads(eng::Node* battle);
 
 // Stages
+// The choice of story or elite stages, and the map of the kind chosen last.
 Screen createStageMap();
-// The stage map, opened at a stage.
+Screen createChapterMap();
+// That map at a stage: with a halo around it, or plainly after its fight.
 void showStage(int stageId);
+void returnToStage(int stageId);
 
 // Modes
 Screen createArena();

@@ -151,7 +151,7 @@ void LoadLayer::loadBarCallback() {
         if (!next) return routes::showHubAfterLogin();
         break;
     case Battle: break;
-    case StageMap: next = routes::createStageMap(); break;
+    case StageMap: next = routes::createChapterMap(); break;
     case ArenaHost: next = routes::createArena(); break;
     case ExplorationFight:
     case GuildFight:
