@@ -13,6 +13,7 @@ constexpr double PlainAttackFactor = 2.2;
 constexpr double CriticalFactor = 1.5;
 constexpr double ParriedFactor = 0.5;
 constexpr double CounterFactor = 0.6;
+constexpr double CoverFactor = 0.6;  // For the back row, while the front row stands.
 constexpr double HealFactor = 1.6;
 constexpr double ConditionFactor = 1.3;  // Of being rallied, shielded or brittle.
 constexpr int DamageSpreadPercent = 10;
@@ -286,6 +287,7 @@ int Simulator::damage(const Combatant& attacker, const Combatant& target, double
     if (attacker.is(Condition::Rallied)) amount *= ConditionFactor;
     if (target.is(Condition::Brittle)) amount *= ConditionFactor;
     if (target.is(Condition::Shielded)) amount /= ConditionFactor;
+    if (rowOf(target) > rowOf(opponentOf(attacker))) amount *= CoverFactor;
     amount *= 1 + FuryPerRound * std::max(0, _round - LastCalmRound);
     amount *= _world.random(100 - DamageSpreadPercent, 100 + DamageSpreadPercent) / 100.0;
     return std::max(1, static_cast<int>(amount));

@@ -8,8 +8,8 @@ namespace server {
 namespace {
 
 // A wave's fight value, as a share of the stage's recommended power.
-constexpr double EarlyWaveShare = 0.5;
-constexpr double LastWaveShare = 0.66;
+constexpr double EarlyWaveShare = 0.6;
+constexpr double LastWaveShare = 0.85;
 constexpr double BossHealthFactor = 2.2;
 constexpr double BossAttackFactor = 1.3;
 

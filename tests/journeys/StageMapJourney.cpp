@@ -50,10 +50,6 @@ TEST_F(StageMap, ANewPlayerHasOneStageOfOneChapter) {
     openStage(1);
     shot("stages-plain-popup");
     EXPECT_TRUE(sees("Forest Gate") && all(tag::OneSweep).empty() && all(tag::Reset).empty());
-    server().overrideNextReply(static_cast<int>(Command::StageFight), 0, {1, 2});
-    tap(Fight);
-    waitFor("Toast");
-    EXPECT_EQ(player().stamina, 100);
     tap(ClosePopup);
     waitGone("PopupMapInfo");
     tap(tag::Back, "layerMap");

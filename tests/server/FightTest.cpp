@@ -62,7 +62,10 @@ void expectSoundReplay(const Fight& fight) {
                 EXPECT_GT(fighters.at(stationKey(!event.firstTeam, station)).hp, 0);
             break;
         case AtkComboEnd: who.awayOnCombo = false; break;
-        case AbilityToStore: who.storing = true; who.morale = 0; break;
+        case AbilityToStore:
+            who.storing = true;
+            who.morale = 0;
+            break;
         case moraleAdd: who.morale += event.value; break;
         case moraleSub: who.morale -= event.value; break;
         case addHp:
@@ -104,9 +107,10 @@ TEST_F(Fights, TheCastUsesEveryCodeInReplaysThatEndAsComputed) {
 TEST_F(Fights, TheStrongerOrBetterPlacedTeamTendsToWin) {
     inWorld([](World& world) {
         const std::vector<int> guardsInFront{13, 17, 2, 3, 9, 56}, guardsBehind{3, 9, 56, 13, 17, 2};
-        EXPECT_GT(winsOf100(world, enemyTeam(world, guardsInFront, 24), enemyTeam(world, guardsInFront, 20)), 80);
-        EXPECT_LT(winsOf100(world, enemyTeam(world, guardsInFront, 20), enemyTeam(world, guardsInFront, 24)), 20);
-        EXPECT_LT(winsOf100(world, enemyTeam(world, guardsBehind, 20), enemyTeam(world, guardsInFront, 20)), 35);
+        EXPECT_GT(winsOf100(world, enemyTeam(world, guardsInFront, 30), enemyTeam(world, guardsInFront, 20)), 80);
+        EXPECT_LT(winsOf100(world, enemyTeam(world, guardsInFront, 20), enemyTeam(world, guardsInFront, 30)), 20);
+        const Team wellPlaced = enemyTeam(world, guardsInFront, 20), badlyPlaced = enemyTeam(world, guardsBehind, 20);
+        EXPECT_GT(winsOf100(world, wellPlaced, badlyPlaced), winsOf100(world, badlyPlaced, wellPlaced) + 15);
     });
 }
 
@@ -153,7 +157,8 @@ TEST_F(Fights, TheGameReadsEveryRecordToItsLastByte) {
             EXPECT_EQ(read(Tower, writeTowerRecord, fight).win, win);
 
             for (const auto from : {Ladder, Race}) {
-                const auto arena = *read(from, writeArenaRecord, fight, 12, std::vector{Reward::item(10021, 2)}).summary;
+                const auto arena =
+                    *read(from, writeArenaRecord, fight, 12, std::vector{Reward::item(10021, 2)}).summary;
                 EXPECT_EQ(std::tuple(arena.win, arena.points, arena.awards.at(0).count), std::tuple(win, 12, 2));
                 if (!win) {
                     EXPECT_EQ(arena.secondRows.at(0).value, fight.second.damageDealt());

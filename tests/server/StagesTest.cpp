@@ -12,7 +12,7 @@ namespace {
 
 enum Command { Reset = 202, FightStage = 203, Sweep = 204, CollectSouls = 205 };
 
-class Stages : public ServerTest {
+class StageRequests : public ServerTest {
 protected:
     FightRecord fight(int stageId) {
         Received reply = client->call(FightStage, Writer().i32(stageId));
@@ -28,7 +28,7 @@ protected:
     }
 };
 
-TEST_F(Stages, ANewRoleWinsTheFirstChapterAndGainsALevelWithEachStage) {
+TEST_F(StageRequests, ANewRoleWinsTheFirstChapterAndGainsALevelWithEachStage) {
     enterAsNewRole();
     EXPECT_EQ(client->call(FightStage, Writer().i32(2)).status, status::NotNow);
     for (int stageId = 1; stageId <= 8; ++stageId) {
@@ -37,7 +37,8 @@ TEST_F(Stages, ANewRoleWinsTheFirstChapterAndGainsALevelWithEachStage) {
             arrangeStrongest(role);
             const auto waves = wavesOf(role.world(), *role.world().row<dic_data_pass>(stageId));
             int wins = 0;
-            for (int trial = 0; trial < 200; ++trial) wins += simulateWaves(role.world(), teamOf(role), waves).back().won();
+            for (int trial = 0; trial < 200; ++trial)
+                wins += simulateWaves(role.world(), teamOf(role), waves).back().won();
             // The tutorial counts on its two fights.
             EXPECT_GE(wins, stageId <= 2 ? 200 : 160) << "stage " << stageId;
         });
@@ -49,7 +50,7 @@ TEST_F(Stages, ANewRoleWinsTheFirstChapterAndGainsALevelWithEachStage) {
     EXPECT_EQ(owned(20005), 10) << "enough to summon a fourth heroine";
 }
 
-TEST_F(Stages, AWinGivesWhatItsRecordShowsAndASoulOnlyOnce) {
+TEST_F(StageRequests, AWinGivesWhatItsRecordShowsAndASoulOnlyOnce) {
     enterAsVeteran();
     const Profile before = profile();
     const int soulsBefore = owned(20012);
@@ -68,7 +69,7 @@ TEST_F(Stages, AWinGivesWhatItsRecordShowsAndASoulOnlyOnce) {
     EXPECT_EQ(std::pair(profile().coins, profile().stamina), std::pair(beforeLoss.coins, beforeLoss.stamina - 10));
 }
 
-TEST_F(Stages, SweepsAndResetsKeepToTheirLimits) {
+TEST_F(StageRequests, SweepsAndResetsKeepToTheirLimits) {
     enterAsVeteran();
     const int premium = profile().premium;
     EXPECT_EQ(sweep(1, 1).status, status::BadRequest);
@@ -94,7 +95,7 @@ TEST_F(Stages, SweepsAndResetsKeepToTheirLimits) {
     EXPECT_EQ(sweep(3, 10, true).status, status::NotEnoughStamina);
 }
 
-TEST_F(Stages, TheMerchantComesOnceAnHourAtMost) {
+TEST_F(StageRequests, TheMerchantComesOnceAnHourAtMost) {
     enterAsVeteran();
     edit([](Role& role) {
         for (int win = 0; win < 500; ++win) maybeMeetMerchant(role);
@@ -116,7 +117,7 @@ void expectSourcesDrop(World& world) {
     }
 }
 
-TEST_F(Stages, TheSheetsAgree) {
+TEST_F(StageRequests, TheSheetsAgree) {
     start();
     server->withWorld([](World& world) {
         std::set<int> dialogues{-1};

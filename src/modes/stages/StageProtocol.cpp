@@ -27,5 +27,6 @@ game_data_pass readStageReset(ReadBuffer& body, game_data_pass stage) {
 }
 
 SweepReply readSweep(ReadBuffer& body) {
-    return {{body.GetInt(), readList(body, body.GetShort(), readOneSweep)}, body.GetInt(), body.GetInt(), body.GetInt()};
+    return {
+        {body.GetInt(), readList(body, body.GetShort(), readOneSweep)}, body.GetInt(), body.GetInt(), body.GetInt()};
 }

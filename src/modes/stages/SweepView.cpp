@@ -25,7 +25,8 @@ Item sweptItem(const data_items& item) {
 }
 
 void addHeader(eng::ListView& list, int number, int coins) {
-    eng::Widget* header = list.pushItem(StudioUtils::widgetFromJsonFile("scenes/quorvel_pass/quorvel_pass_7.ExportJson"));
+    eng::Widget* header =
+        list.pushItem(StudioUtils::widgetFromJsonFile("scenes/quorvel_pass/quorvel_pass_7.ExportJson"));
     header->get<eng::AtlasText>(tag::Number).setNumber(number);
     header->get<eng::Text>(tag::Coins).setNumber(coins);
 }

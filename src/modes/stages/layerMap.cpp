@@ -76,7 +76,8 @@ void layerMap::sendFightPassReq(int stageId) {
 }
 
 void layerMap::displayMapTrain(const std::string& mapFile) {
-    _pages->parent()->addChild(MapItem::create(mapFile, [this](eng::Widget& button) { enterPassEventSelector(button); }));
+    _pages->parent()->addChild(
+        MapItem::create(mapFile, [this](eng::Widget& button) { enterPassEventSelector(button); }));
 }
 
 game_data_pass layerMap::requestedStage() const {
@@ -113,7 +114,8 @@ void layerMap::showChapters() {
     _pages->removeAllItems();
     for (const auto& [id, chapter] : player.chapters) {
         if (chapter.open)
-            _pages->addPage(eng::make<ChapterPage>(id, [this](eng::Widget& button) { enterPassEventSelector(button); }));
+            _pages->addPage(
+                eng::make<ChapterPage>(id, [this](eng::Widget& button) { enterPassEventSelector(button); }));
     }
 
     const int* wantedId = userData<int>();
@@ -121,7 +123,8 @@ void layerMap::showChapters() {
     const int page = stages::openingPage(player, wanted);
     _pages->jumpToPage(page);
     if (wanted && _opening && _pages->item(page))
-        effectsMgr::addEffect3(_pages->item(page)->addChild(eng::Node::create(), HaloZOrder), wanted->position, HaloRadius);
+        effectsMgr::addEffect3(_pages->item(page)->addChild(eng::Node::create(), HaloZOrder), wanted->position,
+                               HaloRadius);
 }
 
 void layerMap::refreshPageControls() {
