@@ -5,6 +5,11 @@
 
 #include "engine/app/Director.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the graphics driver loaded, so that what its globals hold is not taken for a leak.
+extern "C" int dlclose(void*) noexcept { return 0; }
+#endif
+
 namespace eng {
 namespace {
 

@@ -16,6 +16,7 @@ void ChatMgr::push(const game_data_chat& line) {
     if (lines.size() >= LinesKept) lines.erase(lines.begin());
     lines.push_back(line);
     lastChannel = line.channel;
+    ++linesStored;
 }
 
 void FriendMgr::setChatData(const game_data_chat& line) {

@@ -52,6 +52,7 @@ public:
     void push(const game_data_chat& line);
 
     int lastChannel = game_data_chat::World;
+    int linesStored = 0;  // In this run, in both channels.
     std::vector<game_data_chat> worldLines;
     std::vector<game_data_chat> guildLines;
 };

@@ -1,16 +1,20 @@
-#include "app/routes/NotBuiltYet.h"
 #include "base/Routes.h"
+#include "social/chat/LiaoTianLayer.h"
+#include "social/friends/HaoYouLayer.h"
+#include "social/mail/YouJianLayer.h"
+#include "social/profile/JueSeLayer.h"
+#include "social/ranking/paihangLayer.h"
 
 namespace routes {
 
-Screen createProfile() { return notBuiltYet("the profile"); }
+Screen createProfile() { return JueSeLayer::create(); }
 
-Screen createChat() { return notBuiltYet("the chat"); }
+Screen createChat() { return LiaoTianLayer::create(); }
 
-Screen createFriends() { return notBuiltYet("the friends screen"); }
+Screen createFriends() { return HaoYouLayer::create(); }
 
-Screen createMail() { return notBuiltYet("the mailbox"); }
+Screen createMail() { return YouJianLayer::create(); }
 
-Screen createRanking() { return notBuiltYet("the ranking"); }
+Screen createRanking() { return paihangLayer::create(); }
 
 }  // namespace routes

@@ -1,0 +1,20 @@
+#include "social/Portraits.h"
+
+#include "data/ConstantsLoader.h"
+#include "data/sheets/CardRows.h"
+#include "data/sheets/PlayerRows.h"
+
+namespace portrait {
+
+void showHead(eng::ImageView& image, int cardId) {
+    const dic_data_soldier* card = ConstantsLoader::soldierConf(cardId);
+    image.setPicture(card ? card->headIcon : "kit_slot.png");
+}
+
+void showVipFrame(eng::ImageView& image, int vip) {
+    const dic_data_vip* row = vip != 0 ? ConstantsLoader::vipConf(vip) : nullptr;
+    image.setVisible(row != nullptr);
+    if (row) image.setPicture(row->frameImage);
+}
+
+}  // namespace portrait

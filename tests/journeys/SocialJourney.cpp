@@ -1,0 +1,315 @@
+#include "core/AudioMgr.h"
+#include "data/RoleInfo.h"
+#include "engine/widgets/Text.h"
+#include "hub/HubTags.h"
+#include "server/core/Wire.h"
+#include "server/model/Mail.h"
+#include "server/model/Roster.h"
+#include "social/profile/ProfileTags.h"
+#include "social/prototype/PrototypeMap.h"
+#include "tests/journeys/support/Journey.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+namespace friends {
+enum { Close = 4, AllGifts = 8, Count = 9, SearchField = 11, Search = 12, Points = 13, Name = 16, Formation = 20, Delete = 21 };
+enum { Add = 28, Gift = 31, RowName = 32, WhisperField = 35, Whisper = 36, Words = 220, Feedback = 347, FeedbackField = 374 };
+}  // namespace friends
+namespace viewer {
+enum { Close = 78, AddFriend = 135 };
+}
+namespace chat {
+enum { Guild = 8, Field = 10, Send = 11, Words = 58, Sender = 60 };
+}
+namespace mail {
+enum { Back = 6, Decline = 14, Take = 15, Accept = 41, Claim = 42, Unread = 121 };
+}
+
+class SocialJourney : public Journey {
+protected:
+    server::Profile onServer() {
+        server::Profile profile;
+        server().withRole([&](server::Role& role) { profile = role.profile(); });
+        return profile;
+    }
+    // The name and id of a bot, the weakest being 0.
+    std::pair<std::string, std::string> bot(size_t index) {
+        std::pair<std::string, std::string> found;
+        server().withWorld([&](server::World& world) {
+            const server::Role role = server::bots(world)[index];
+            found = {role.profile().name, role.id()};
+        });
+        return found;
+    }
+    void open(int hubButton) {
+        tap(hubButton, "MainLayer");
+        settle();
+    }
+};
+
+TEST_F(SocialJourney, FriendsExchangeGiftsAndWhispersAndComeAndGo) {
+    using namespace friends;
+    enterAsVeteran();
+    open(hub_tag::Friends);
+    EXPECT_EQ(textOf(Count), "5/30");
+    shot("friends-contact");
+    tap(Feedback);
+    EXPECT_TRUE(sees("write something"));
+    type(FeedbackField, "More heroines, please");
+    tap(Feedback);
+    settle();
+    EXPECT_EQ(textOf(FeedbackField), "");
+
+    const int honour = onServer().third;
+    tapNth(0, Gift);
+    waitText("Collect");
+    tapNth(0, Gift);
+    waitText("Claimed");
+    tap(AllGifts);
+    settle();
+    EXPECT_EQ(onServer().third, honour + 40);
+    EXPECT_EQ(textOf(Points), std::to_string(honour + 40));
+
+    const std::string name = bot(38).first;
+    tapText(name);
+    EXPECT_EQ(textOf(Name), name);
+    type(WhisperField, "Hello there");
+    tap(Whisper);
+    waitUntil([&] { return all(Words).size() == 2; }, "the whisper and its answer");
+    EXPECT_TRUE(sees("Hello there", Words));
+    shot("friends");
+    for (int look = 0; look < 2; ++look) {
+        tap(Formation);
+        waitFor("ZhenXingLayer");
+        step(0.5f);
+        shot("friends-formation");
+        tap(viewer::Close);
+        waitGone("ZhenXingLayer");
+    }
+    EXPECT_EQ(requestCount(Command::PlayerFormation), 1);
+
+    tap(Delete);
+    tapText("OK");
+    waitText("4/30");
+    EXPECT_TRUE(all(Delete).empty()) << "nobody is selected in her place";
+
+    type(SearchField, "Nobody at all");
+    tap(Search);
+    waitText("No player of that name");
+    type(SearchField, name);
+    tap(Search);
+    waitText("Send request");
+    shot("friends-add");
+    tap(Add);
+    waitGone("JiaHaoYou");
+    tap(Close, "HaoYouLayer");
+    open(hub_tag::Friends);
+    EXPECT_EQ(textOf(Count), "5/30");
+}
+
+TEST_F(SocialJourney, ChatShowsHostileLinesInsideTheirRowsAndLeadsToTheirSenders) {
+    using namespace chat;
+    enterAsNewPlayer(Tutorial::Finished);
+    open(hub_tag::Chat);
+    tap(Guild);
+    type(Field, "Good evening");
+    tap(Send);
+    waitUntil([&] { return all(Words).size() == 2; }, "the line and its answer");
+    tapNth(0, Sender);
+    EXPECT_FALSE(shows("JiaHaoYou")) << "one's own line opens nothing";
+
+    const std::string hostile[] = {"%s%n \xff\xfe\xe5 女神 😀 ../../x", std::string(2000, 'W')};
+    for (const int channel : {1, 2}) {  // the second is not shown
+        for (const std::string& words : hostile) {
+            server::Writer body;
+            body.i8(channel).str(bot(3).second).i32(-7).i32(99).str(words).str(words).str(words);
+            server().push(static_cast<int>(Push::ChatLine), body.bytes());
+        }
+    }
+    waitUntil([&] { return all(Words).size() >= 4; });
+    settle();
+    shot("chat");
+    EXPECT_EQ(all(Words).size(), 4u);
+    for (eng::Node* node : all(Words)) {
+        const eng::Size extent = static_cast<eng::Text*>(node)->textExtent();
+        EXPECT_LE(extent.width, node->width() + 1);
+        EXPECT_LE(extent.height, node->height() + 1);
+    }
+    tapNth(3, Sender);
+    waitText(bot(3).first, "JiaHaoYou");
+}
+
+TEST_F(SocialJourney, MailIsReadClaimedAndAnsweredWhicheverRowWasOpenLast) {
+    using namespace mail;
+    enterAsVeteran();
+    open(hub_tag::Mail);
+    shot("mail");
+    const std::string declined = bot(35).first, accepted = bot(25).first;
+    tapText(accepted + " wants to be friends");
+    shot("mail-request");
+    tap(Back);
+    tapNth(0, Decline);
+    settle();
+    EXPECT_FALSE(sees(declined));
+    tapText(accepted + " wants to be friends");
+    tap(Accept);
+    settle();
+    EXPECT_FALSE(sees(accepted));
+
+    tapText("Welcome, Commander");
+    shot("mail-parcel");
+    tap(Claim);
+    waitText("The gifts are yours.");
+    tapNth(0, Take);
+    settle();
+    EXPECT_EQ(player().premium, onServer().premium);
+    EXPECT_EQ(player().coins, onServer().coins);
+
+    tapText("A word before you set out");
+    EXPECT_TRUE(sees("WELCOME"));
+    shot("mail-letter");
+    settle();
+    tap(Back);
+    EXPECT_EQ(requestCount(Command::MailRead), 1);
+    EXPECT_THAT((std::array{imageOf(Unread), drive::infoOf(*all(Unread).front()).image}), ElementsAre("", "ui_youjian042.png"));
+    tap(Back);
+    open(hub_tag::Friends);
+    EXPECT_TRUE(sees(accepted));
+    EXPECT_FALSE(sees(declined));
+}
+
+TEST_F(SocialJourney, TheRankingShowsARivalsFormationAndBefriendsHer) {
+    constexpr int FirstRow = 9000, Rank = 31, Close = 21;
+    enterAsVeteran();
+    open(hub_tag::Ranking);
+    shot("ranking");
+    EXPECT_EQ(drive::infoOf(*all(Rank).front()).text, "4") << "the first three have medals";
+    tap(FirstRow + 1);
+    waitText("6/6", "ZhenXingLayer");
+    shot("ranking-formation");
+    tap(viewer::AddFriend);
+    waitText("Friend request sent.");
+    EXPECT_TRUE(all(viewer::AddFriend).empty());
+    tap(viewer::Close);
+    tap(Close, "paihangLayer");
+    waitGone("paihangLayer");
+}
+
+TEST_F(SocialJourney, TheProfileChangesAvatarNameAndSoundAndTakesCodes) {
+    using namespace profile_tag;
+    enterAsVeteran();
+    open(hub_tag::Head);
+    shot("profile");
+    tap(OpenAvatar);
+    tap(PreviousAvatars);
+    EXPECT_TRUE(sees("first page"));
+    tap(2, AvatarPanel);
+    shot("profile-avatar");
+    tap(ConfirmAvatar);
+    settle();
+    EXPECT_NE(player().avatar, PlayerState::DefaultAvatar);
+    EXPECT_EQ(player().avatar, onServer().avatar);
+
+    tap(OpenNickname);
+    type(NicknameField, "女神 Maribel");
+    shot("profile-nickname");
+    tap(ConfirmNickname);
+    waitText("Your name has been changed.");
+    EXPECT_EQ(textOf(hub_tag::Nickname), onServer().name);
+    EXPECT_EQ(player().premium, onServer().premium);
+
+    for (const char* answer : {"Code redeemed", "already claimed"}) {
+        tap(OpenGiftCode);
+        type(GiftCodeField, "welcome");
+        tap(ConfirmGiftCode);
+        waitText(answer);
+    }
+    shot("profile-code");
+    tapAt({20, 20});
+
+    tap(OpenInvitation);
+    waitText("earned you 50");
+    shot("profile-invitations");
+    tap(CopyCode);
+    EXPECT_THAT(javaCalls("sendClipText"), ElementsAre(ElementsAre(textOf(OwnCode))));
+    tap(OpenBind);
+    type(BindField, "KV-" + bot(9).second);
+    shot("profile-bind");
+    tap(ConfirmBind);
+    waitText("Invitation code accepted!");
+    tap(CloseInvitation);
+
+    tap(OpenSettings);
+    tap(MusicOff);
+    step(0.3f);
+    shot("profile-settings");
+    restart();
+    enterAgain();
+    EXPECT_FALSE(AudioMgr::getInstance()->isOpen(AudioType::Music));
+    EXPECT_TRUE(AudioMgr::getInstance()->isOpen(AudioType::Effect));
+    open(hub_tag::Head);
+    tap(OpenSettings);
+    EXPECT_EQ(imageOf(MusicOff), "switch_off.png");
+}
+
+TEST_F(SocialJourney, AChangedPasswordLogsInAndTheOldOneDoesNot) {
+    using namespace profile_tag;
+    constexpr int LogIn = 4, Password = 6;
+    useOwnAccountLogin();
+    options.veteran = true;
+    launch();
+    waitUntil([] { return !RoleInfo::getInstance()->password.empty(); }, "the registration");
+    const std::string oldPassword = RoleInfo::getInstance()->password;
+    tap(LogIn);
+    waitFor("MainLayer");
+    open(hub_tag::Head);
+
+    tap(OpenSettings);
+    tap(OpenAccount);
+    type(AccountField, "maribel01");
+    shot("profile-account");
+    tap(ConfirmAccount);
+    tapText("OK");
+    waitText("Your account has been updated.");
+    tap(OpenSettings);
+    tap(OpenPassword);
+    type(OldPasswordField, oldPassword);
+    type(NewPasswordField, "new secret");
+    EXPECT_FALSE(sees("new secret"));
+    shot("profile-password");
+    tap(ConfirmPassword);
+    tap(OpenSettings);
+    tap(SwitchAccount);
+
+    waitFor("layerAccount");
+    settle();
+    EXPECT_TRUE(sees("maribel01"));
+    type(Password, oldPassword);
+    tap(LogIn);
+    waitText("Wrong account name or password.");
+    type(Password, "new secret");
+    tap(LogIn);
+    waitFor("MainLayer");
+}
+
+// The journey fails by itself when an asset is missing.
+TEST_F(SocialJourney, TheDebugLayerFindsEveryCardsFigureAndSounds) {
+    enterAsVeteran();
+    open(hub_tag::Friends);
+    type(friends::SearchField, "30462vbtorn");
+    tap(friends::Search);
+    for (const char* item : {"donghua!", "sound1", "sound2"}) {
+        tapText(item);
+        waitFor("MessageBox", 120);
+        EXPECT_TRUE(sees("FINISH")) << item;
+        tapText("OK");
+    }
+
+    MapDataMgr::loadData("scenes/quorvel-map/newmap.tmx");
+    EXPECT_EQ(MapDataMgr::Map_Data[40] + MapDataMgr::Map_Data[29], 2);
+    EXPECT_EQ(layerRpgMap::create()->children().front()->bounds().top(), 960);
+}
+
+}  // namespace
