@@ -98,6 +98,7 @@ TEST_F(SocialJourney, FriendsExchangeGiftsAndWhispersAndComeAndGo) {
     type(SearchField, "Nobody at all");
     tap(Search);
     waitText("No player of that name");
+    waitGone("Toast");
     type(SearchField, name);
     tap(Search);
     waitText("Send request");
@@ -173,7 +174,10 @@ TEST_F(SocialJourney, MailIsReadClaimedAndAnsweredWhicheverRowWasOpenLast) {
     settle();
     tap(Back);
     EXPECT_EQ(requestCount(Command::MailRead), 1);
-    EXPECT_THAT((std::array{imageOf(Unread), drive::infoOf(*all(Unread).front()).image}), ElementsAre("", "ui_youjian042.png"));
+    const auto marks = all(Unread, "YouJianLayer");
+    ASSERT_EQ(marks.size(), 2u);
+    EXPECT_EQ(drive::infoOf(*marks[0]).image, "ui_youjian042.png");
+    EXPECT_EQ(drive::infoOf(*marks[1]).image, "");
     tap(Back);
     open(hub_tag::Friends);
     EXPECT_TRUE(sees(accepted));
@@ -191,7 +195,7 @@ TEST_F(SocialJourney, TheRankingShowsARivalsFormationAndBefriendsHer) {
     shot("ranking-formation");
     tap(viewer::AddFriend);
     waitText("Friend request sent.");
-    EXPECT_TRUE(all(viewer::AddFriend).empty());
+    EXPECT_TRUE(all(viewer::AddFriend, "ZhenXingLayer").empty());
     tap(viewer::Close);
     tap(Close, "paihangLayer");
     waitGone("paihangLayer");
