@@ -7,8 +7,8 @@
 
 namespace eng {
 
-void RichText::addText(std::string text, const TextStyle& style) {
-    _elements.push_back({std::move(text), style});
+void RichText::addText(std::string text, const TextStyle& style, std::string fontName) {
+    _elements.push_back({std::move(text), style, std::move(fontName)});
     layOut();
 }
 
@@ -71,6 +71,7 @@ void RichText::layOut() {
             }
             const Ref<Text> piece = Text::create(utf8::encode(rest.substr(0, next.length)));
             piece->setStyle(element.style);
+            piece->setFontName(element.fontName);
             place(piece);
             if (next.length < rest.size()) endLine(element.style.size * fonts::LineHeight);
             rest.remove_prefix(next.consumed);

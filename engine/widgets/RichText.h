@@ -11,7 +11,7 @@ public:
     using Panel::Panel;
     static Ref<RichText> create(Size size) { return make<RichText>(size); }
 
-    void addText(std::string text, const TextStyle& style);
+    void addText(std::string text, const TextStyle& style, std::string fontName = {});
     void addImage(const std::string& picture);
     void addNode(Ref<Node> node);
 
@@ -29,6 +29,7 @@ private:
     struct Element {
         std::string text;
         TextStyle style;
+        std::string fontName;
         Ref<Node> node;
     };
 

@@ -22,7 +22,8 @@ void sayLine(Call& call) {
     if (channel == GuildChannel && guildId == 0) return call.refuse(status::NoGuildChannel);
 
     std::vector<Role> listeners = allRoles(call.world);
-    std::erase_if(listeners, [&](const Role& role) { return channel == GuildChannel && role.profile().guildId != guildId; });
+    std::erase_if(listeners,
+                  [&](const Role& role) { return channel == GuildChannel && role.profile().guildId != guildId; });
     const auto say = [&](const Role& speaker, const std::string& line) {
         const Profile& her = speaker.profile();
         Writer body;

@@ -9,14 +9,29 @@
 namespace server {
 
 namespace status {
-enum { NobodyFound = 510, FriendsAlready = 511, TooManyFriends = 512, NotAFriend = 513, NotOneself = 514, NoRequest = 517 };
+enum {
+    NobodyFound = 510,
+    FriendsAlready = 511,
+    TooManyFriends = 512,
+    NotAFriend = 513,
+    NotOneself = 514,
+    NoRequest = 517
+};
 }
 
 namespace {
 
 enum Command {
-    SendFeedback = 14, ListFriends = 510, FindPlayer = 511, AskFriend = 512, AnswerRequest = 513, RemoveFriend = 514,
-    SendGift = 515, CollectGift = 516, ExchangeAllGifts = 517, Whisper = 518,
+    SendFeedback = 14,
+    ListFriends = 510,
+    FindPlayer = 511,
+    AskFriend = 512,
+    AnswerRequest = 513,
+    RemoveFriend = 514,
+    SendGift = 515,
+    CollectGift = 516,
+    ExchangeAllGifts = 517,
+    Whisper = 518,
 };
 enum GiftState { CanSend, Sent, CanSendBack, CanCollect, Collected };
 
@@ -69,7 +84,8 @@ std::optional<Role> readFriend(Call& call) {
 }
 
 void befriend(const Role& one, const Role& other) {
-    if (std::max(friendsOf(one).size(), friendsOf(other).size()) >= MostFriends) one.world().refuse(status::TooManyFriends);
+    if (std::max(friendsOf(one).size(), friendsOf(other).size()) >= MostFriends)
+        one.world().refuse(status::TooManyFriends);
     friendsOf(one)[other.id()];
     friendsOf(other)[one.id()];
 }
@@ -96,10 +112,17 @@ void listFriends(Call& call) {
         const Profile& her = other.profile();
         const int fightValue = teamOf(other).fightValue();
         const bool online = her.isBot || other.isOnline();
-        call.out.str(other.id()).i32(her.avatar).str(her.name).i16(her.level).i32(fightValue).i8(her.vip).i32(fightValue);
+        call.out.str(other.id())
+            .i32(her.avatar)
+            .str(her.name)
+            .i16(her.level)
+            .i32(fightValue)
+            .i8(her.vip)
+            .i32(fightValue);
         call.out.str(online ? "Online" : "Away").i8(online).i8(giftState(call.role, other));
-        call.out.list8(friendsOf(call.role)[other.id()] | std::views::reverse,
-                       [&](const Line& line) { call.out.str(line.name).i32(line.avatar).str(line.words).str(line.time); });
+        call.out.list8(friendsOf(call.role)[other.id()] | std::views::reverse, [&](const Line& line) {
+            call.out.str(line.name).i32(line.avatar).str(line.words).str(line.time);
+        });
     });
     call.out.i32(call.role.profile().third);
 }
@@ -124,8 +147,12 @@ void sendRequest(const Role& from, const Role& to) {
     const auto& mails = to.state<Mailbox>().mails;
     if (std::ranges::find(mails, from.id(), &Mail::senderId) != mails.end()) return;
     const std::string& name = from.profile().name;
-    sendMail(to, {Mail::FriendRequest, fmt::format("{} wants to be friends", name), "A friend request",
-                  fmt::format("{} would like to exchange gifts and whispers with you.", name), {}, from.id()});
+    sendMail(to, {Mail::FriendRequest,
+                  fmt::format("{} wants to be friends", name),
+                  "A friend request",
+                  fmt::format("{} would like to exchange gifts and whispers with you.", name),
+                  {},
+                  from.id()});
 }
 
 void askFriend(Call& call) {
@@ -205,7 +232,8 @@ void say(const Role& from, const Role& to, const std::string& words) {
         auto& lines = friendsOf(keeper)[partner.id()];
         if (lines.size() >= WhispersKept) lines.erase(lines.begin());
         lines.push_back(line);
-        keeper.push(push::PrivateMessage, Writer().str(from.id()).str(line.name).i32(line.avatar).str(words).str(line.time),
+        keeper.push(push::PrivateMessage,
+                    Writer().str(from.id()).str(line.name).i32(line.avatar).str(words).str(line.time),
                     PendingPush::AfterReply);
     }
 }
@@ -219,8 +247,9 @@ void whisper(Call& call) {
 }
 
 void sendFeedback(Call& call) {
-    sendMail(call.role, {Mail::Letter, "Thank you for your feedback", "From the Game Master",
-                         "You wrote:\n" + readWords(call) + "\n\nThis is a practice server, so it has gone no further."});
+    sendMail(call.role,
+             {Mail::Letter, "Thank you for your feedback", "From the Game Master",
+              "You wrote:\n" + readWords(call) + "\n\nThis is a practice server, so it has gone no further."});
 }
 
 void meetBots(Role& veteran) {

@@ -19,12 +19,13 @@ enum Command { ListMails = 40, ClaimMail = 41, ReadMail = 43 };
 std::string payloadOf(World& world, const Mail& mail) {
     if (auto sender = findRole(world, mail.senderId)) {
         const Profile& her = sender->profile();
-        return fmt::format("{}:{}:{}:{}:{}:{}", sender->id(), her.avatar, her.level, her.vip, teamOf(*sender).fightValue(),
-                           sender->state<Cards>().owned.size());
+        return fmt::format("{}:{}:{}:{}:{}:{}", sender->id(), her.avatar, her.level, her.vip,
+                           teamOf(*sender).fightValue(), sender->state<Cards>().owned.size());
     }
     std::vector<std::string> entries;
     for (const Reward& gift : mail.gifts) {
-        entries.push_back(fmt::format("{}:{}", gift.kind == Reward::Item ? gift.id : static_cast<int>(gift.kind), gift.count));
+        entries.push_back(
+            fmt::format("{}:{}", gift.kind == Reward::Item ? gift.id : static_cast<int>(gift.kind), gift.count));
     }
     return fmt::format("{}", fmt::join(entries, ","));
 }
@@ -63,10 +64,13 @@ void readMail(Call& call) {
 
 void sendWelcome(Role& role) {
     constexpr int SmallPotion = 10021;
-    sendMail(role, {Mail::Letter, "A word before you set out", "Some advice, and a code",
-                    "Your heroines grow with every stage you clear, and with potions from your bag. Keep the sturdiest "
-                    "in the front row of your formation.\n\nTap your portrait in the hub and enter the gift code WELCOME."});
-    sendMail(role, {Mail::Parcel, "Welcome, Commander", "Something for the road",
+    sendMail(role,
+             {Mail::Letter, "A word before you set out", "Some advice, and a code",
+              "Your heroines grow with every stage you clear, and with potions from your bag. Keep the sturdiest "
+              "in the front row of your formation.\n\nTap your portrait in the hub and enter the gift code WELCOME."});
+    sendMail(role, {Mail::Parcel,
+                    "Welcome, Commander",
+                    "Something for the road",
                     "The realm is glad of your help. Please accept these for your first journey.",
                     {{Reward::Premium, 100}, {Reward::Coins, 5000}, Reward::item(SmallPotion, 5)}});
 }
@@ -76,7 +80,8 @@ const Feature mailbox("mailbox", [](Registry& on) {
     on.request(ClaimMail, claimMail);
     on.request(ReadMail, readMail);
     on.newRole(sendWelcome);
-    on.redDots([](Role& role, RedDots& dots) { dots.mail = !std::ranges::all_of(role.state<Mailbox>().mails, &Mail::read); });
+    on.redDots(
+        [](Role& role, RedDots& dots) { dots.mail = !std::ranges::all_of(role.state<Mailbox>().mails, &Mail::read); });
 });
 
 }  // namespace

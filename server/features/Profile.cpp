@@ -14,7 +14,14 @@ enum { UnknownCode = 518, BoundAlready = 519 };
 
 namespace {
 
-enum Command { ChangeNickname = 5, ChangeAvatar = 7, RedeemCode = 17, ShowInvitations = 683, BindCode = 684, OpenInvitations = 685 };
+enum Command {
+    ChangeNickname = 5,
+    ChangeAvatar = 7,
+    RedeemCode = 17,
+    ShowInvitations = 683,
+    BindCode = 684,
+    OpenInvitations = 685
+};
 
 constexpr int NicknamePrice = 100;
 constexpr int InviterReward = 50, InviteeReward = 100;
@@ -52,11 +59,14 @@ void redeemCode(Call& call) {
     for (char& letter : code) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
     if (!Gifts.contains(code)) return call.refuse(status::UnknownCode);
     if (!call.role.state<Codes>().redeemed.insert(code).second) return call.refuse(status::AlreadyClaimed);
-    sendMail(call.role, {Mail::Parcel, "Your gift", "For the code " + code, "Here is what your code was worth.", Gifts.at(code)});
+    sendMail(call.role,
+             {Mail::Parcel, "Your gift", "For the code " + code, "Here is what your code was worth.", Gifts.at(code)});
 }
 
 void writeCodes(Call& call) {
-    const auto codeOf = [](const std::string& roleId) { return roleId.empty() ? "" : std::string(InvitationPrefix) + roleId; };
+    const auto codeOf = [](const std::string& roleId) {
+        return roleId.empty() ? "" : std::string(InvitationPrefix) + roleId;
+    };
     call.out.str(codeOf(call.role.id())).str(codeOf(call.role.state<Codes>().inviterId));
 }
 
@@ -73,17 +83,24 @@ void recordInvitation(const Role& inviter, const Role& invitee) {
     const std::string& name = invitee.profile().name;
     invitee.state<Codes>().inviterId = inviter.id();
     inviter.state<Codes>().levelByInviteeName[name] = invitee.profile().level;
-    sendMail(inviter, {Mail::Parcel, name + " took up your invitation", "Your reward", "Thank you for bringing a friend.",
+    sendMail(inviter, {Mail::Parcel,
+                       name + " took up your invitation",
+                       "Your reward",
+                       "Thank you for bringing a friend.",
                        {{Reward::Premium, InviterReward}}});
 }
 
 void bindCode(Call& call) {
     const std::string code = call.in.GetString();
     if (!call.role.state<Codes>().inviterId.empty()) return call.refuse(status::BoundAlready);
-    const auto inviter = code.starts_with(InvitationPrefix) ? findRole(call.world, code.substr(InvitationPrefix.size())) : std::nullopt;
+    const auto inviter =
+        code.starts_with(InvitationPrefix) ? findRole(call.world, code.substr(InvitationPrefix.size())) : std::nullopt;
     if (!inviter || inviter->id() == call.role.id()) return call.refuse(status::UnknownCode);
     recordInvitation(*inviter, call.role);
-    sendMail(call.role, {Mail::Parcel, "A gift for the invited", "From " + inviter->profile().name, "Welcome aboard!",
+    sendMail(call.role, {Mail::Parcel,
+                         "A gift for the invited",
+                         "From " + inviter->profile().name,
+                         "Welcome aboard!",
                          {{Reward::Premium, InviteeReward}}});
     writeCodes(call);
 }

@@ -133,11 +133,18 @@ void LoadLayer::startLoading() {
 }
 
 void LoadLayer::imageLoaded() {
-    const auto target = static_cast<float>(++_loaded * 100 / _sheets.size());
-    const float seconds = (target - _bar->percent()) * SecondsPerPercent;
-    const bool isLast = _loaded == _sheets.size();
+    ++_loaded;
+    moveBarTo(static_cast<float>(_loaded * 100 / _sheets.size()), _loaded == _sheets.size());
+}
+
+void LoadLayer::aniLoaded(float share) {
+    if (_loaded < _sheets.size()) moveBarTo(std::max(_bar->percent(), share * LastPercent), false);
+}
+
+void LoadLayer::moveBarTo(float percent, bool isLast) {
+    const float seconds = (percent - _bar->percent()) * SecondsPerPercent;
     _bar->stopAllActions();
-    _bar->runAction(act::sequence({LoadingBarAction::create(seconds, isLast ? LastPercent : target),
+    _bar->runAction(act::sequence({LoadingBarAction::create(seconds, isLast ? LastPercent : percent),
                                    isLast ? act::call([this] { loadBarCallback(); }) : nullptr}));
 }
 

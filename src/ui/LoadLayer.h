@@ -32,6 +32,9 @@ private:
     void clipBar();
     void startLoading();
     void imageLoaded();
+    // For a load of armatures that reports its progress, from 0 to 1; none does at present.
+    void aniLoaded(float share);
+    void moveBarTo(float percent, bool isLast);
     void loadBarCallback();
 
     std::vector<int> _cardIds;

@@ -14,8 +14,27 @@ namespace {
 using testing::ElementsAre;
 
 namespace friends {
-enum { Close = 4, AllGifts = 8, Count = 9, SearchField = 11, Search = 12, Points = 13, Name = 16, Formation = 20, Delete = 21 };
-enum { Add = 28, Gift = 31, RowName = 32, WhisperField = 35, Whisper = 36, Words = 220, Feedback = 347, FeedbackField = 374 };
+enum {
+    Close = 4,
+    AllGifts = 8,
+    Count = 9,
+    SearchField = 11,
+    Search = 12,
+    Points = 13,
+    Name = 16,
+    Formation = 20,
+    Delete = 21
+};
+enum {
+    Add = 28,
+    Gift = 31,
+    RowName = 32,
+    WhisperField = 35,
+    Whisper = 36,
+    Words = 220,
+    Feedback = 347,
+    FeedbackField = 374
+};
 }  // namespace friends
 namespace viewer {
 enum { Close = 78, AddFriend = 135 };
@@ -151,7 +170,7 @@ TEST_F(SocialJourney, MailIsReadClaimedAndAnsweredWhicheverRowWasOpenLast) {
     tapText(accepted + " wants to be friends");
     shot("mail-request");
     tap(Back);
-    tapNth(0, Decline);
+    tapNth(0, Decline, "YouJianLayer");
     settle();
     EXPECT_FALSE(sees(declined));
     tapText(accepted + " wants to be friends");
@@ -163,7 +182,7 @@ TEST_F(SocialJourney, MailIsReadClaimedAndAnsweredWhicheverRowWasOpenLast) {
     shot("mail-parcel");
     tap(Claim);
     waitText("The gifts are yours.");
-    tapNth(0, Take);
+    tapNth(0, Take, "YouJianLayer");
     settle();
     EXPECT_EQ(player().premium, onServer().premium);
     EXPECT_EQ(player().coins, onServer().coins);

@@ -18,7 +18,7 @@ namespace {
 namespace tag {
 enum { Close = 4, List = 6, WorldTab = 7, GuildTab = 8, Field = 10, Send = 11 };
 enum { Head = 56, Name = 57, Words = 58, Time = 59, Sender = 60, VipFrame = 63 };
-}
+}  // namespace tag
 
 Color chatColour(int vip) {
     const dic_data_vip* row = ConstantsLoader::vipConf(vip);

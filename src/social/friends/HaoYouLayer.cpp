@@ -20,16 +20,43 @@
 using namespace eng;
 
 namespace text_id {
-enum { CollectGift = 122, GiftIsSent = 123, DeleteFriend = 125, FriendshipPoints = 126, GiftSent = 127, AlsoFound = 128 };
+enum {
+    CollectGift = 122,
+    GiftIsSent = 123,
+    DeleteFriend = 125,
+    FriendshipPoints = 126,
+    GiftSent = 127,
+    AlsoFound = 128
+};
 }
 
 namespace {
 
 namespace tag {
 enum {
-    Close = 4, Details = 5, Whispers = 6, AllGifts = 8, Count = 9, List = 10, SearchField = 11, Search = 12, Points = 13,
-    Shop = 14, Head = 15, Name = 16, FightValue = 17, Level = 18, About = 19, Formation = 20, Delete = 21,
-    WhisperList = 34, WhisperField = 35, SendWhisper = 36, Feedback = 341, SendFeedback = 347, FeedbackField = 374,
+    Close = 4,
+    Details = 5,
+    Whispers = 6,
+    AllGifts = 8,
+    Count = 9,
+    List = 10,
+    SearchField = 11,
+    Search = 12,
+    Points = 13,
+    Shop = 14,
+    Head = 15,
+    Name = 16,
+    FightValue = 17,
+    Level = 18,
+    About = 19,
+    Formation = 20,
+    Delete = 21,
+    WhisperList = 34,
+    WhisperField = 35,
+    SendWhisper = 36,
+    Feedback = 341,
+    SendFeedback = 347,
+    FeedbackField = 374,
     Viewer = 1000,
 };
 }
@@ -92,7 +119,8 @@ void HaoYouLayer::buttonCallback(Widget& button) {
 void HaoYouLayer::friendButtonCallback(int buttonTag, HaoYouData& chosen) {
     switch (buttonTag) {
     case tag::Formation:
-        chosen.formation ? showZhenXing(*chosen.formation, chosen.level, chosen.fightValue) : sendLoolFmtReq(chosen.roleId);
+        chosen.formation ? showZhenXing(*chosen.formation, chosen.level, chosen.fightValue)
+                         : sendLoolFmtReq(chosen.roleId);
         break;
     case tag::Delete:
         MessageBoxTest::ask(this, lang::format(text_id::DeleteFriend, chosen.name), [this] { duanJiaoCallback(); });

@@ -16,8 +16,17 @@ namespace {
 
 namespace tag {
 enum { Back = 6, List = 7, NoMail = 8, ListContainer = 420, Decline = 40, Accept = 41, Claim = 42, CloseDetail = 43 };
-enum { Head = 23, Level = 24, Vip = 25, FightValue = 26, Heroines = 27, Attachments = 33, CellIcon = 320, CellCount = 322 };
-}
+enum {
+    Head = 23,
+    Level = 24,
+    Vip = 25,
+    FightValue = 26,
+    Heroines = 27,
+    Attachments = 33,
+    CellIcon = 320,
+    CellCount = 322
+};
+}  // namespace tag
 namespace row_tag {
 enum { Icon = 9, Summary = 12, Date = 13, Decline = 14, Take = 15, Unread = 121, Title = 443 };
 }
@@ -61,7 +70,7 @@ void setMajorInfo(const std::vector<quorvel_daoju_data>& attachments) {
 void showBody(ListView& area, const std::string& body) {
     constexpr float Margin = 20;
     const Ref<RichText> text = RichText::create({area.width() - Margin, 0});
-    text->addText(body, {.size = 20, .bold = false});
+    text->addText(body, {.size = 20, .bold = false}, "DroidSansFallback");
     text->setSize({text->width(), text->contentHeight()});
     area.removeAllItems();
     area.pushItem(text);

@@ -74,7 +74,7 @@ void AvatarPicker::setPageNum() {
 
 void AvatarPicker::mark(int index) {
     _selected = index;
-    for (int each = 0; Node* mark : _marks) mark->setVisible(each++ == index);
+    for (int each = 0; Node * mark : _marks) mark->setVisible(each++ == index);
 }
 
 void AvatarPicker::turnPage(int by) {

@@ -29,7 +29,8 @@ MajorInfo& player() { return *MajorInfo::getInstance(); }
 
 int positionsUnlockedAt(int level) {
     int count = 0;
-    for (int position = 0; position < ZhenData::PetPosition; ++position) count += positionUnlockLevel(position) <= level;
+    for (int position = 0; position < ZhenData::PetPosition; ++position)
+        count += positionUnlockLevel(position) <= level;
     return count;
 }
 
@@ -129,7 +130,8 @@ void JueSeLayer::buttonCallback(Widget& button) {
     case tag::OpenAccount: tempLayoutSystem(tag::AccountPanel); break;
     case tag::OpenPassword: tempLayoutSystem(tag::PasswordPanel); break;
     case tag::ConfirmAccount:
-        MessageBoxTest::ask(this, lang::text(text_id::ChangeAccountName), [this] { sendModifyAccount(typed(tag::AccountField)); });
+        MessageBoxTest::ask(this, lang::text(text_id::ChangeAccountName),
+                            [this] { sendModifyAccount(typed(tag::AccountField)); });
         break;
     case tag::ConfirmPassword: sendModifyPassword(typed(tag::OldPasswordField), typed(tag::NewPasswordField)); break;
 

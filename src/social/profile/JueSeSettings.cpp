@@ -42,12 +42,14 @@ void JueSeLayer::tempLayoutSystem(int panelTag) {
 
 void JueSeLayer::sendModifyAccount(const std::string& newName) {
     const RoleInfo& account = *RoleInfo::getInstance();
-    postToLoginCentre(makeRequest(CentreCommand::ChangeAccount, account.userId, account.token, newName, account.password));
+    postToLoginCentre(
+        makeRequest(CentreCommand::ChangeAccount, account.userId, account.token, newName, account.password));
 }
 
 void JueSeLayer::sendModifyPassword(const std::string& oldPassword, const std::string& newPassword) {
     const RoleInfo& account = *RoleInfo::getInstance();
-    postToLoginCentre(makeRequest(CentreCommand::ChangePassword, account.userId, account.token, oldPassword, newPassword));
+    postToLoginCentre(
+        makeRequest(CentreCommand::ChangePassword, account.userId, account.token, oldPassword, newPassword));
 }
 
 void JueSeLayer::postToLoginCentre(SendPackage package) {
@@ -80,7 +82,8 @@ void JueSeLayer::yaoqingmaShow() {
     _invitation->get<Text>(tag::BindCount).setNumber(bindCount);
     _invitation->get(tag::NoRebates).setVisible(_rebates.empty());
     for (const rebate& earned : _rebates) {
-        Widget* row = _invitation->get<ListView>(tag::Rebates).pushItem(layouts::load("scenes/quorvel_juese/quorvel_juese_8.ExportJson"));
+        Widget* row = _invitation->get<ListView>(tag::Rebates)
+                          .pushItem(layouts::load("scenes/quorvel_juese/quorvel_juese_8.ExportJson"));
         row->get<Text>(tag::RebateLine).setText(lang::format(text_id::Rebate, earned.who, earned.what, earned.premium));
     }
 }
@@ -89,6 +92,7 @@ void JueSeLayer::yqmbangdingShow() {
     if (std::exchange(_bindOpen, true)) return;
     Panel* holder = addChild(Panel::create(windowSize()));
     holder->setTouchEnabled(true);
-    ui::addCentred(*holder, "scenes/quorvel_juese/quorvel_juese_6.ExportJson", [this](Widget& button) { buttonCallback(button); });
+    ui::addCentred(*holder, "scenes/quorvel_juese/quorvel_juese_6.ExportJson",
+                   [this](Widget& button) { buttonCallback(button); });
     _bindPopup = holder;
 }

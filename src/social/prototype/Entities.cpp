@@ -3,7 +3,8 @@
 namespace {
 
 void deliver(const Telegram& telegram) {
-    if (auto* receiver = GameEntityManager::Instance().GetEntityFromID(telegram.receiver)) receiver->HandleMessage(telegram);
+    if (auto* receiver = GameEntityManager::Instance().GetEntityFromID(telegram.receiver))
+        receiver->HandleMessage(telegram);
 }
 
 }  // namespace

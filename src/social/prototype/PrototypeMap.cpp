@@ -53,7 +53,8 @@ void MapDataMgr::loadData(const std::string& path) {
         const int column = static_cast<int>(object.rect.x / object.rect.width);
         const int row = static_cast<int>(object.rect.y / object.rect.height);
         eng::log("%d, %d", column, row);
-        if (column >= 0 && column < Columns && row >= 0 && row < Rows) Map_Data[(Rows - 1 - row) * Columns + column] = 1;
+        if (column >= 0 && column < Columns && row >= 0 && row < Rows)
+            Map_Data[(Rows - 1 - row) * Columns + column] = 1;
     }
 }
 

@@ -9,7 +9,17 @@ using namespace eng;
 namespace {
 
 namespace tag {
-enum { List = 19, Close = 21, Value = 26, Level = 27, Name = 28, RankPlate = 30, Rank = 31, FirstMedal = 33, FirstRow = 9000 };
+enum {
+    List = 19,
+    Close = 21,
+    Value = 26,
+    Level = 27,
+    Name = 28,
+    RankPlate = 30,
+    Rank = 31,
+    FirstMedal = 33,
+    FirstRow = 9000
+};
 }
 
 constexpr int Medals = 3;

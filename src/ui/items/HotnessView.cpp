@@ -28,13 +28,15 @@ private:
 
     bool press(const eng::Touch& touch) {
         if (!icon().hitTest(touch.location)) return false;
+        HotnessView::m_BeginPoint = touch.location;
         icon().relayTouch(eng::TouchPhase::Began, touch, nullptr);
         open();
         return true;
     }
 
     void slide(const eng::Touch& touch) {
-        if (!icon().hitTest(touch.location) || glm::distance(touch.location, touch.start) > SlipDistance) close();
+        if (!icon().hitTest(touch.location) || glm::distance(touch.location, HotnessView::m_BeginPoint) > SlipDistance)
+            close();
         icon().relayTouch(eng::TouchPhase::Moved, touch, nullptr);
     }
 

@@ -33,8 +33,10 @@ void addEntry(eng::RichText& rich, pugi::xml_node entry) {
     if (!field("type")) return eng::log("no type");
     const int type = field("type").as_int();
     if (type == Words) {
-        rich.addText(field("context").as_string("NULL"), {.size = field("fontsize").as_float(UsualFontSize),
-                                                          .color = readColor(field("textcolor").as_string())});
+        rich.addText(
+            field("context").as_string("NULL"),
+            {.size = field("fontsize").as_float(UsualFontSize), .color = readColor(field("textcolor").as_string())},
+            field("font").as_string("Helvetica"));
     } else if (type == Picture && field("picpath")) {
         rich.addImage(field("picpath").as_string());
     } else if (type == Figure && field("actpath")) {

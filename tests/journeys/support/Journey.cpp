@@ -201,5 +201,10 @@ void Journey::shot(const std::string& name) {
     const char* folder = std::getenv("KV_SHOTS");
     if (!folder) return;
     std::filesystem::create_directories(folder);
+    // A journey taps faster than a player, so the toasts and sparkles of earlier steps would litter the picture.
+    eng::Node* scene = eng::director().runningScene();
+    scene->setChildFilter(
+        [](const eng::Node& child) { return child.className() != "Toast" && child.className() != "ParticleSystem"; });
     EXPECT_TRUE(driver().shot(fmt::format("{}/{}.png", folder, name)));
+    scene->setChildFilter({});
 }

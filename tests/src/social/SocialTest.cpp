@@ -15,11 +15,22 @@ ReadBuffer bodyOf(std::string_view bytes) {
 
 TEST(FriendsProtocol, TheContactComesFirstThenOnlineFriendsByRankAndWhispersAreOldestFirst) {
     ReadBuffer body = bodyOf(
-        "\2GM\0\0\0\1\0\x3c\0\0\0\0\x09\0" "\2" "\0\0\0\5\1" "\0\0\0\6\x09"  // one card outside the formation
+        "\2GM\0\0\0\1\0\x3c\0\0\0\0\x09\0"
+        "\2"
+        "\0\0\0\5\1"
+        "\0\0\0\6\x09"  // one card outside the formation
         "\0\3"
-        "\1a\0\0\0\1\1A\0\1\0\0\0\1\0\0\0\0\x09\0" "\0\0" "\0"  // away, rank 9
-        "\1b\0\0\0\1\1B\0\1\0\0\0\1\0\0\0\0\x01\0" "\1\3" "\2" "\1B\0\0\0\1\3new\0" "\1B\0\0\0\1\3old\0"
-        "\1c\0\0\0\1\1C\0\1\0\0\0\1\0\0\0\0\x01\0" "\1\0" "\0"
+        "\1a\0\0\0\1\1A\0\1\0\0\0\1\0\0\0\0\x09\0"
+        "\0\0"
+        "\0"  // away, rank 9
+        "\1b\0\0\0\1\1B\0\1\0\0\0\1\0\0\0\0\x01\0"
+        "\1\3"
+        "\2"
+        "\1B\0\0\0\1\3new\0"
+        "\1B\0\0\0\1\3old\0"
+        "\1c\0\0\0\1\1C\0\1\0\0\0\1\0\0\0\0\x01\0"
+        "\1\0"
+        "\0"
         "\0\0\0\x2a"sv);
     const FriendList list = readFriendList(body);
     ASSERT_FALSE(body.failed());
@@ -34,8 +45,9 @@ TEST(FriendsProtocol, TheContactComesFirstThenOnlineFriendsByRankAndWhispersAreO
 }
 
 TEST(MailProtocol, MalformedPayloadsAreSkipped) {
-    EXPECT_THAT(parseAttachments("1:50,7,1:2:3,10021:x,,2:9"),
-                ElementsAre(quorvel_daoju_data{0, 1, 50}, quorvel_daoju_data{0, 10021, 0}, quorvel_daoju_data{0, 2, 9}));
+    EXPECT_THAT(
+        parseAttachments("1:50,7,1:2:3,10021:x,,2:9"),
+        ElementsAre(quorvel_daoju_data{0, 1, 50}, quorvel_daoju_data{0, 10021, 0}, quorvel_daoju_data{0, 2, 9}));
     const HaoYouData asker = yj_stringtohaoyou("x:53:12:3:900:7");
     EXPECT_THAT((std::array{asker.iconCardId, asker.level, asker.vip, asker.fightValue, asker.heroineCount}),
                 ElementsAre(53, 12, 3, 900, 7));
