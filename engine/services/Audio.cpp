@@ -99,11 +99,16 @@ void resumeMusic() {
 
 std::string playingMusic() { return g_mixer && Mix_PlayingMusic() && !Mix_PausedMusic() ? g_mixer->musicFile : ""; }
 
-EffectId playEffect(const std::string& file) {
-    Mixer& state = mixer();
-    const auto [entry, isNew] = state.effects.try_emplace(file);
+void preloadEffect(const std::string& file) {
+    const auto [entry, isNew] = mixer().effects.try_emplace(file);
     if (isNew) entry->second = loadSound<Chunk>(file, Mix_LoadWAV_RW);
-    const int channel = entry->second ? Mix_PlayChannel(AnyChannel, entry->second.get(), 0) : -1;
+}
+
+EffectId playEffect(const std::string& file) {
+    preloadEffect(file);
+    Mixer& state = mixer();
+    const Chunk& effect = state.effects[file];
+    const int channel = effect ? Mix_PlayChannel(AnyChannel, effect.get(), 0) : -1;
     if (channel < 0) return NoEffect;
     return state.effectOnChannel[channel] = ++state.lastEffect;
 }

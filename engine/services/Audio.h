@@ -16,6 +16,8 @@ void resumeMusic();
 // The music that can be heard; empty when it is stopped or paused.
 std::string playingMusic();
 
+// Reads the file now, so that its first play does not have to.
+void preloadEffect(const std::string& file);
 // Plays the file once. NoEffect when it cannot be played.
 EffectId playEffect(const std::string& file);
 void stopEffect(EffectId effect);

@@ -81,8 +81,6 @@ Screen createBag();
 void revealPetHeroine(eng::Node* parent, int cardId, std::function<void()> onEnd);
 
 // Story
-// Plays a scene file over the parent.
-void playDrama(eng::Node* parent, int zOrder, const std::string& file, std::function<void()> onEnd);
 // The battle waits for startStoryBattle(). Null for a record that cannot be read.
 Screen createStoryBattle(const StoryFight& fight);
 void startStoryBattle(eng::Node* battle);

@@ -1,7 +1,6 @@
 #include "battle/record/FightRecord.h"
 
 #include "base/ReadBuffer.h"
-#include "battle/record/ResultTail.h"
 
 namespace {
 
@@ -74,6 +73,12 @@ std::optional<FightResultType> resultTypeOf(FightTypeFrom from) {
     }
 }
 
+void readTail(ReadBuffer& in, FightResultType type, FightRecord& record) {
+    FightSummary& summary = record.summary.emplace();
+    summary.setLostDatas(record.waves.back().second, record.waves.back().first);
+    summary.setDatas(record.win, in, type);
+}
+
 }  // namespace
 
 std::vector<int> FightRecord::cardIds() const {
@@ -90,7 +95,7 @@ std::optional<FightRecord> readFightRecord(ReadBuffer& in, FightTypeFrom from, b
     FightRecord record;
     record.waves.push_back(readWave(in, {.hp = from != FightTypeFrom::Story, .extra = withExtra}));
     record.win = readOutcome(in, from);
-    if (const auto type = resultTypeOf(from)) record.summary = readResultTail(in, *type, record.win, record.waves[0]);
+    if (const auto type = resultTypeOf(from)) readTail(in, *type, record);
     if (in.failed()) return std::nullopt;
     return record;
 }
@@ -102,7 +107,7 @@ std::optional<FightRecord> readStageRecord(ReadBuffer& in) {
     if (record.waves.empty() || record.waves.size() > MostWaves) in.fail();
     if (in.failed()) return std::nullopt;
 
-    record.summary = readResultTail(in, FightResultType::Stage, record.win, record.waves.back());
+    readTail(in, FightResultType::Stage, record);
     if (in.failed()) return std::nullopt;
     for (const FightInfoData& wave : record.waves) {
         for (const fightAward& drop : wave.drops) {

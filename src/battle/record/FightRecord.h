@@ -70,6 +70,11 @@ struct FightSummary {
         int third = 0;
     };
 
+    // The rows start as the members of the last wave.
+    void setLostDatas(const FightTeam& second, const FightTeam& first);
+    // Reads the tail.
+    void setDatas(bool won, ReadBuffer& in, FightResultType tail);
+
     FightResultType type = FightResultType::Stage;
     bool win = true;
     bool doubled = false;  // The coins count twice.

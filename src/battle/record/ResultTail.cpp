@@ -1,8 +1,6 @@
-#include "battle/record/ResultTail.h"
-
-#include <algorithm>
-
+// What follows a record's outcome, for each result screen.
 #include "base/ReadBuffer.h"
+#include "battle/record/FightRecord.h"
 
 namespace {
 
@@ -62,7 +60,7 @@ void readArenaPrizes(ReadBuffer& in, FightSummary& summary) {
     });
 }
 
-void readGuildBoss(ReadBuffer& in, FightSummary& summary) {
+void setGangData(ReadBuffer& in, FightSummary& summary) {
     in.Skip(sizeof(int32_t));
     summary.boss = {in.GetInt(), in.GetInt(), in.GetInt(), in.GetInt()};
     readRowValues(in, summary.firstRows);
@@ -70,31 +68,31 @@ void readGuildBoss(ReadBuffer& in, FightSummary& summary) {
 
 }  // namespace
 
-FightSummary readResultTail(ReadBuffer& in, FightResultType type, bool win, const FightInfoData& lastWave) {
-    FightSummary summary;
-    summary.type = type;
-    summary.win = win;
-    summary.firstRows = rowsOf(lastWave.first);
-    summary.secondRows = rowsOf(lastWave.second);
+void FightSummary::setLostDatas(const FightTeam& second, const FightTeam& first) {
+    secondRows = rowsOf(second);
+    firstRows = rowsOf(first);
+}
 
+void FightSummary::setDatas(bool won, ReadBuffer& in, FightResultType tail) {
+    type = tail;
+    win = won;
     switch (type) {
-    case FightResultType::Replay: return summary;
-    case FightResultType::GuildBoss: readGuildBoss(in, summary); return summary;
+    case FightResultType::Replay: return;
+    case FightResultType::GuildBoss: setGangData(in, *this); return;
     case FightResultType::Stage:
-        if (win) readStageWin(in, summary);
+        if (win) readStageWin(in, *this);
         break;
     case FightResultType::Exploration:
-        if (win) readExplorationWin(in, summary);
+        if (win) readExplorationWin(in, *this);
         break;
     case FightResultType::Ladder:
-    case FightResultType::Race: readArenaPrizes(in, summary); break;
+    case FightResultType::Race: readArenaPrizes(in, *this); break;
     case FightResultType::TreasureHunt:
-        if (const int weaponId = in.GetInt()) summary.awards.push_back({award_type::Weapon, weaponId, 1});
+        if (const int weaponId = in.GetInt()) awards.push_back({award_type::Weapon, weaponId, 1});
         break;
     }
     if (!win) {
-        readRowValues(in, summary.secondRows);
-        readRowValues(in, summary.firstRows);
+        readRowValues(in, secondRows);
+        readRowValues(in, firstRows);
     }
-    return summary;
 }

@@ -30,6 +30,9 @@ void planArmatures(Plan& plan);
 // Every "<name>.scene.json", under the name that it gives.
 void planScenes(Plan& plan);
 
+// The story's fight records, from every "<name>.fight.txt".
+void planFights(Plan& plan);
+
 // Every "*layouts.json". It checks their pictures, so it runs after the kinds that make pictures.
 void planLayouts(Plan& plan);
 
@@ -37,7 +40,7 @@ void planLayouts(Plan& plan);
 inline std::vector<Kind> allKinds() {
     return {
         planCopies,    planPictures,     planParticles, planSounds,  planScenes,
-        planArmatures, planConfigSheets, planLanguage,  planLayouts,
+        planArmatures, planConfigSheets, planLanguage, planFights,  planLayouts,
     };
 }
 
