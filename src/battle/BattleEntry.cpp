@@ -45,7 +45,8 @@ void open(FightTypeFrom from, FightRecord record, Options options) {
 
     const auto [type, zOrder] = overlayFor(from);
     LoadLayer::openOver(*host, type, battle, std::move(cardIds), zOrder);
-    host->setChildFilter([host](const eng::Node& child) { return child.tag() == OverlayTag || !host->child(OverlayTag); });
+    host->setChildFilter(
+        [host](const eng::Node& child) { return child.tag() == OverlayTag || !host->child(OverlayTag); });
 }
 
 bool openStage(int stageId, bool firstClear, ReadBuffer& body) {

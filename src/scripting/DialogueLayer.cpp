@@ -57,7 +57,8 @@ void DialogueLayer::showLine(const dic_data_dialogue& line) {
     _root->get<Text>(LineTag).setText(line.text);
 
     if (_portrait) _portrait->removeFromParent();
-    _portrait = _root->get(side.box).addChild(cast::portrait(isPlayer ? player.avatar : line.cardId), -1, side.portrait);
+    _portrait =
+        _root->get(side.box).addChild(cast::portrait(isPlayer ? player.avatar : line.cardId), -1, side.portrait);
     _portrait->setPosition(_root->get(side.anchor).position() + Vec2(side.offset, 0));
     _portrait->setScale(PortraitScale);
 }

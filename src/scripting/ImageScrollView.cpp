@@ -1,10 +1,10 @@
 #include "scripting/ImageScrollView.h"
 
 #include "data/MajorInfo.h"
+#include "engine/armature/Armature.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "ui/effects/effectsMgr.h"
-#include "engine/armature/Armature.h"
 
 using namespace eng;
 

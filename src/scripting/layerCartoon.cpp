@@ -25,7 +25,9 @@ void layerCartoon::onEnter() {
 
 void layerCartoon::next() {
     const std::vector<std::function<void()>> acts{
-        [this] { showStrip({"cartoon/01.jpg", "cartoon/02.jpg"}, "sound/chahua01.ogg"); },
+        [this] {
+            showStrip({"cartoon/01.jpg", "cartoon/02.jpg"}, "sound/chahua01.ogg");
+        },
         [this] { routes::startStoryBattle(showFight("cartoon/f1.dat", 3)); },
         [this] { showDialogue(AfterFirstFight); },
         [this] { showStrip({"cartoon/03.jpg"}, "sound/chahua02.ogg"); },
@@ -35,7 +37,9 @@ void layerCartoon::next() {
             showStrip({"cartoon/04.jpg", "cartoon/05.jpg", "cartoon/06.jpg", "cartoon/07.jpg"}, "sound/chahua03.ogg");
         },
         [this] { _roleCreation = addChild(routes::createRoleCreation()); },
-        [this] { showStrip({"cartoon/09.jpg", "cartoon/10.jpg"}, "sound/chahua04.ogg", true); },
+        [this] {
+            showStrip({"cartoon/09.jpg", "cartoon/10.jpg"}, "sound/chahua04.ogg", true);
+        },
         [] { LoadLayer::open(LoadLayer::Hub); },
     };
     if (_nextAct < acts.size()) acts[_nextAct++]();
@@ -52,7 +56,8 @@ void layerCartoon::show(Node* act) {
 
 void layerCartoon::showStrip(const std::vector<std::string>& pages, const std::string& sound, bool last) {
     const auto strip = ImageScrollView::create();
-    strip->setScrollDatas(pages, [this] { next(); }, last);
+    strip->setScrollDatas(
+        pages, [this] { next(); }, last);
     show(strip);
     AudioMgr::getInstance()->play(sound, AudioType::Music);
 }

@@ -35,20 +35,48 @@ TEST_F(BattleReplay, EveryEventCodePlaysAndLeavesTheHealthAndMoraleOfTheRecord) 
     const std::vector<Deed> deeds{
         {0, FightCode::round, 0, 4},
         // Blows in close, from afar, and by a pet
-        {0, atkCom, 1}, {10, hurtCom, 1, 100}, {0, moraleAdd, 0, 60}, {10, atkCom, 1, 1}, {0, hurtParry, 1, 10},
-        {1, atkCom, 2}, {11, hurtCrit, 2, 200}, {2, atkCom, 2}, {11, dodge, 4},
-        {6, atkSkill, 1}, {10, hurtSkill, 64, 50, 2001},
+        {0, atkCom, 1},
+        {10, hurtCom, 1, 100},
+        {0, moraleAdd, 0, 60},
+        {10, atkCom, 1, 1},
+        {0, hurtParry, 1, 10},
+        {1, atkCom, 2},
+        {11, hurtCrit, 2, 200},
+        {2, atkCom, 2},
+        {11, dodge, 4},
+        {6, atkSkill, 1},
+        {10, hurtSkill, 64, 50, 2001},
         // A change of form, and then a combo
-        {0, Transformation}, {0, ConsumeHP, 0, 90}, {0, atkSkill, 3, 0, 1}, {10, hurtSkillCrit, 1, 300, 10017},
-        {0, AtkCombo, 1}, {10, HurtCombo, 1, 50}, {0, AtkCombo, 1}, {10, HurtCombo, 1, 50}, {0, AtkComboEnd},
+        {0, Transformation},
+        {0, ConsumeHP, 0, 90},
+        {0, atkSkill, 3, 0, 1},
+        {10, hurtSkillCrit, 1, 300, 10017},
+        {0, AtkCombo, 1},
+        {10, HurtCombo, 1, 50},
+        {0, AtkCombo, 1},
+        {10, HurtCombo, 1, 50},
+        {0, AtkComboEnd},
         {0, ReverseAddHp, 0, 40},
         // Stored power, buffs and their damage, and healing
-        {2, AbilityToStore}, {2, bufferIn, 0, BuffStoredPower}, {2, moraleAdd, 0, 30, -1}, {2, atkSkill, 3},
-        {2, bufferOut, 0, BuffStoredPower}, {1, bufferIn, Rising, AttackBuff, Clover},
-        {1, bufferIn, Falling, AttackBuff}, {1, moraleAdd, 0, 70}, {1, moraleSub, 0, 5},
-        {10, hurtPoison, 0, 1}, {10, hurtFiring, 0, 2}, {10, hurtStreamBleed, 0, 4},
-        {3, atkSkill}, {0, addHp, 0, 25, Seraphine}, {1, addHp, 0, 500}, {10, moraleSub, 0, 80},
-        {1, atkSkill, 2, 999}, {11, hurtCom, 2, 5000}, {11, death},
+        {2, AbilityToStore},
+        {2, bufferIn, 0, BuffStoredPower},
+        {2, moraleAdd, 0, 30, -1},
+        {2, atkSkill, 3},
+        {2, bufferOut, 0, BuffStoredPower},
+        {1, bufferIn, Rising, AttackBuff, Clover},
+        {1, bufferIn, Falling, AttackBuff},
+        {1, moraleAdd, 0, 70},
+        {1, moraleSub, 0, 5},
+        {10, hurtPoison, 0, 1},
+        {10, hurtFiring, 0, 2},
+        {10, hurtStreamBleed, 0, 4},
+        {3, atkSkill},
+        {0, addHp, 0, 25, Seraphine},
+        {1, addHp, 0, 500},
+        {10, moraleSub, 0, 80},
+        {1, atkSkill, 2, 999},
+        {11, hurtCom, 2, 5000},
+        {11, death},
     };
     std::set<FightCode> codes;
     for (const Deed& deed : deeds) codes.insert(deed.code);
@@ -61,8 +89,8 @@ TEST_F(BattleReplay, EveryEventCodePlaysAndLeavesTheHealthAndMoraleOfTheRecord) 
     EXPECT_EQ(log.count("fight: "), 0) << "nothing was skipped or timed out";
     EXPECT_EQ(textOf(Round), "4");
 
-    const std::map<int, std::pair<int, int>> expected{
-        {0, {965, 0}}, {1, {1000, 115}}, {2, {1000, 0}}, {3, {1000, 0}}, {10, {443, 0}}, {11, {0, 0}}};
+    const std::map<int, std::pair<int, int>> expected{{0, {965, 0}},  {1, {1000, 115}}, {2, {1000, 0}},
+                                                      {3, {1000, 0}}, {10, {443, 0}},   {11, {0, 0}}};
     for (const auto& [key, state] : expected) {
         const Fighter& fighter = *battle.fighterAt(key);
         EXPECT_EQ(std::pair(fighter.control().hp(), fighter.control().morale()), state) << "key " << key;
@@ -79,9 +107,13 @@ TEST_F(BattleReplay, WhatCannotBePlayedIsLoggedAndTheReplayEnds) {
     constexpr int NoSuchCard = 777;
     const_cast<dic_data_skills*>(ConstantsLoader::skillConf(Aria))->moveType = 4;
     const std::vector<Deed> deeds{
-        {0, FightCode{26}},    {5, atkCom, 1},     {0, atkCom},       {0, atkSkill, 1},   {0, Transformation},
-        {1, atkCom, 1},        {1, atkSkill, 1},   {1, hurtCom, 1, 1}, {6, atkCom, 1},     {0, AtkComboEnd},
-        {0, bufferIn, 0, 99},  {10, death},        {10, atkCom, 1},   {0, hurtSkill, 0, 7, NoSuchCard},
+        {0, FightCode{26}},   {5, atkCom, 1},
+        {0, atkCom},          {0, atkSkill, 1},
+        {0, Transformation},  {1, atkCom, 1},
+        {1, atkSkill, 1},     {1, hurtCom, 1, 1},
+        {6, atkCom, 1},       {0, AtkComboEnd},
+        {0, bufferIn, 0, 99}, {10, death},
+        {10, atkCom, 1},      {0, hurtSkill, 0, 7, NoSuchCard},
     };
     auto& battle = play(wave(team({Aria, NoSuchCard}, 1001), team({Slime}), deeds), false);
     waitForEnd(8);

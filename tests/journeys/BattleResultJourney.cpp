@@ -44,7 +44,9 @@ protected:
         step(1.2f);
     }
 
-    float percentOf(int tag, size_t row) { return static_cast<eng::LoadingBar*>(all(tag, "FightResult").at(row))->percent(); }
+    float percentOf(int tag, size_t row) {
+        return static_cast<eng::LoadingBar*>(all(tag, "FightResult").at(row))->percent();
+    }
     std::string text(int tag) { return textOf(tag, "FightResult"); }
     size_t count(int tag) { return all(tag, "FightResult").size(); }
 
@@ -64,8 +66,8 @@ TEST_F(BattleResult, AStageWinPaysCoinsAndExperienceAndLevelsTheCards) {
     summary.exp = 30;
     summary.stars = 2;
     summary.doubled = true;
-    summary.awards = {{award_type::Coins, 0, 120}, {award_type::Goods, Potion, 3}, {award_type::Goods, 20001, 2},
-                      {award_type::Weapon, 100001, 1}, {award_type::Card, Brynn, 1}, {award_type::Goods, 7, 1}};
+    summary.awards = {{award_type::Coins, 0, 120},     {award_type::Goods, Potion, 3}, {award_type::Goods, 20001, 2},
+                      {award_type::Weapon, 100001, 1}, {award_type::Card, Brynn, 1},   {award_type::Goods, 7, 1}};
     summary.firstRows[0].expGained = getTotalExp(quality, 5) + getTotalExp(quality, 6) + 3;
     const int coins = player().coins, exp = player().exp;
 
@@ -177,7 +179,8 @@ TEST_F(BattleResult, ATreasureAndAGuildBossReturnToTheirScreens) {
 }
 
 TEST_F(BattleResult, AReplayNamesBothSidesAndCanBeWatchedAgain) {
-    const ReadBuffer kept = readerOf(hexBytes("01 00 00000035 00000064 00000064 00000000 0001 00000000 00 00000000 0000 01"));
+    const ReadBuffer kept =
+        readerOf(hexBytes("01 00 00000035 00000064 00000064 00000000 0001 00000000 00 00000000 0000 01"));
     FightReport report;
     report.opponentName = "Morgana";
     report.icon = Cinder;

@@ -11,6 +11,8 @@ namespace {
 constexpr float StepTimeLimit = 6;
 constexpr float DashTime = 0.125f;
 constexpr int ShadowFromFrames = 8;
+// Figures are short: at its full height her number would seem to be that of the fighter in the next lane.
+constexpr Vec2 NumbersDrop{0, 56};
 
 // Whether the event is played with her body, and so waits until she is back from her last attack.
 bool needsBody(FightCode code) {
@@ -183,7 +185,7 @@ void Fighter::showGXAnimation(const Figure& effect, GxOptions options, Completio
 }
 
 void Fighter::show(tagbuffer slot, int value, bool rising) {
-    _buffers->active(slot, _body->position(), value, isFirstTeam(), rising);
+    _buffers->active(slot, _body->position() - NumbersDrop, value, isFirstTeam(), rising);
 }
 
 void Fighter::addGuangHuan(int group) { _body->addChild(fight_fx::Aura.create(), -1)->play(std::to_string(group)); }

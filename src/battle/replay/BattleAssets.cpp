@@ -27,6 +27,8 @@ BattleAssets::BattleAssets(const FightRecord& record) {
     for (const FightInfoData& wave : record.waves) {
         addTeam(wave.first);
         addTeam(wave.second);
+        // Most arguments name a skill, and not always one of the teams'.
+        for (const msgObject& event : wave.events) addSkill(event.argument);
     }
 }
 

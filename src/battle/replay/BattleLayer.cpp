@@ -1,7 +1,7 @@
 #include "battle/replay/BattleLayer.h"
 
-#include "data/MajorInfo.h"
 #include "base/Format.h"
+#include "data/MajorInfo.h"
 #include "data/sheets/SystemRows.h"
 #include "engine/actions/Actions.h"
 #include "engine/app/Director.h"

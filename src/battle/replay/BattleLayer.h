@@ -4,7 +4,8 @@
 #include "battle/replay/BattleAssets.h"
 #include "replies/RequestLayer.h"
 
-// What the two battles share: the HUD, the fighters of a wave, the opening banners and the loop that replays its events.
+// What the two battles share: the HUD, the fighters of a wave, the opening banners and the loop that replays its
+// events.
 class BattleLayer : public RequestLayer, public Battlefield {
 public:
     using EndCallback = std::function<void(int completion)>;

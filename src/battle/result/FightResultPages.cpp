@@ -27,7 +27,17 @@ enum { HeroineWon = 143, PetWon = 144 };
 namespace {
 
 namespace spoils_tag {
-enum { Stars = 19, FirstStar = 23, Cards = 30, Exp = 35, Coins = 36, Rays = 38, Left = 235, Right = 236, NoItems = 237 };
+enum {
+    Stars = 19,
+    FirstStar = 23,
+    Cards = 30,
+    Exp = 35,
+    Coins = 36,
+    Rays = 38,
+    Left = 235,
+    Right = 236,
+    NoItems = 237
+};
 }
 namespace damage_tag {
 enum { OwnList = 74, EnemyList = 75 };
@@ -57,6 +67,14 @@ constexpr int MostStars = 3;
 constexpr int AwardsInView = 6;
 
 MajorInfo& player() { return *MajorInfo::getInstance(); }
+
+// Narrows a horizontal list, about its middle, to the items that it holds.
+void centreItems(ListView& list) {
+    const float width = list.itemCount() == 0 ? 0 : list.itemCount() * list.item(0)->width();
+    if (width >= list.width()) return;
+    list.setX(list.x() + (list.width() - width) / 2);
+    list.setSize({width, list.height()});
+}
 
 }  // namespace
 
@@ -153,9 +171,10 @@ void FightResult::showSpoils() {
     for (const int arrow : {spoils_tag::Left, spoils_tag::Right}) {
         root.get(arrow).setVisible(awards.itemCount() > AwardsInView);
     }
-    for (const quorvel_fight_data& row : _summary.firstRows) {
-        root.get<ListView>(spoils_tag::Cards).pushItem(result_rows::winLayout(row));
-    }
+    ListView& cards = root.get<ListView>(spoils_tag::Cards);
+    for (const quorvel_fight_data& row : _summary.firstRows) cards.pushItem(result_rows::winLayout(row));
+    centreItems(awards);
+    centreItems(cards);
 
     const int coins = coinsOf(_summary);
     root.get(spoils_tag::Coins).runAction(myTextAction::create(1, coins));

@@ -143,7 +143,8 @@ void FightLayer::startFight() {
 
 void FightLayer::step1() {
     _backdrop->runner();
-    forEachFighter([](Fighter& fighter) { fighter.isFirstTeam() ? fighter.run() : fighter.DefendRunForMap(RunInTime); });
+    forEachFighter(
+        [](Fighter& fighter) { fighter.isFirstTeam() ? fighter.run() : fighter.DefendRunForMap(RunInTime); });
     after(RunInTime, [this] { DefendRunCallback(); });
 }
 

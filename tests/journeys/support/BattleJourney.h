@@ -15,7 +15,8 @@ protected:
     // On the first stations, in order.
     static FightTeam team(std::initializer_list<int> cardIds, int petId = 0) {
         FightTeam made{{}, petId};
-        for (const int id : cardIds) made.members.push_back({static_cast<int>(made.members.size()), id, Health, Health});
+        for (const int id : cardIds)
+            made.members.push_back({static_cast<int>(made.members.size()), id, Health, Health});
         return made;
     }
 

@@ -15,9 +15,10 @@ using testing::ElementsAre;
 using testing::FieldsAre;
 
 // Card 53 (level 7, 200 of 300 health) with pet 1002, against two of card 1001; one event.
-const std::string Teams = "01 04 00000035 0000012c 000000c8 00000000 0007 000003ea "
-                          "02 00 000003e9 00000064 00000064 00000000 0002 "
-                          "   01 000003e9 00000064 00000064 00000000 0003 00000000 ";
+const std::string Teams =
+    "01 04 00000035 0000012c 000000c8 00000000 0007 000003ea "
+    "02 00 000003e9 00000064 00000064 00000000 0002 "
+    "   01 000003e9 00000064 00000064 00000000 0003 00000000 ";
 const std::string Events = "0001 0102 05 00 01 92 00000028 00000035 ";
 // Damage by the enemies (one of whom has no row), then by card 53.
 const std::string LoseTail = "03 000003e9 0000000a 00000009 00000063 000003e9 00000014 01 00000035 0000001e ";

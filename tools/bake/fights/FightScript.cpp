@@ -12,9 +12,9 @@ namespace {
 
 // In the order of their codes, from 1.
 constexpr std::array<std::string_view, 25> EventNames{
-    "round",  "attack", "skill",  "hurt",  "skill-hurt", "crit",      "poisoned",   "parry", "morale",
-    "daunt",  "dodge",  "heal",   "dies",  "buff",       "buff-ends", "skill-crit", "drain", "combo-hurt",
-    "spends", "combo",  "combo-ends", "burns", "bleeds", "transforms", "stores",
+    "round",  "attack", "skill",      "hurt",  "skill-hurt", "crit",       "poisoned",   "parry", "morale",
+    "daunt",  "dodge",  "heal",       "dies",  "buff",       "buff-ends",  "skill-crit", "drain", "combo-hurt",
+    "spends", "combo",  "combo-ends", "burns", "bleeds",     "transforms", "stores",
 };
 constexpr int LastStation = 6;
 constexpr int ResultWon = 1;

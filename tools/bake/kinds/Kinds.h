@@ -39,8 +39,8 @@ void planLayouts(Plan& plan);
 // Every kind of source that the baker knows.
 inline std::vector<Kind> allKinds() {
     return {
-        planCopies,    planPictures,     planParticles, planSounds,  planScenes,
-        planArmatures, planConfigSheets, planLanguage, planFights,  planLayouts,
+        planCopies,    planPictures,     planParticles, planSounds, planScenes,
+        planArmatures, planConfigSheets, planLanguage,  planFights, planLayouts,
     };
 }
 

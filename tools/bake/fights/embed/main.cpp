@@ -12,8 +12,10 @@ int main(int argc, char** argv) {
         for (const unsigned char byte : bake::FightScript::read(argv[1]).record) bytes += fmt::format("{},", +byte);
         bake::writeFile(std::filesystem::absolute(argv[2]),
                         "#include \"battle/record/BuiltInStory.h\"\n"
-                        "static constexpr uint8_t Bytes[]{" + bytes + "};\n"
-                        "std::span<const uint8_t> builtInStory() { return Bytes; }\n");
+                        "static constexpr uint8_t Bytes[]{" +
+                            bytes +
+                            "};\n"
+                            "std::span<const uint8_t> builtInStory() { return Bytes; }\n");
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "error: {}\n", error.what());
