@@ -3,7 +3,6 @@
 
 #include "modes/stages/MapItem.h"
 #include "modes/stages/layerMap.h"
-#include "server/model/Role.h"
 #include "tests/journeys/support/StageJourney.h"
 
 namespace {
@@ -13,16 +12,7 @@ enum { Back = 11, FreeSweeps = 38, TenSweeps = 39, OneSweep = 40, Reset = 41 };
 enum { SweepAgain = 202, CloseSweeps = 203, Attempts = 211, ThirdStarCover = 112 };
 }  // namespace tag
 
-class StageMap : public StageJourney {
-protected:
-    void expectInStepWithServer() {
-        server().withRole([this](server::Role& role) {
-            const server::Profile& own = role.profile();
-            EXPECT_EQ(std::tie(player().level, player().exp, player().stamina, player().coins, player().premium),
-                      std::tie(own.level, own.exp, own.stamina, own.coins, own.premium));
-        });
-    }
-};
+using StageMap = StageJourney;
 
 TEST_F(StageMap, ANewPlayerHasOneStageOfOneChapter) {
     enterAsNewPlayer(Tutorial::Finished);
@@ -85,6 +75,7 @@ TEST_F(StageMap, SweepsAreFreeAtFirstAndThenAskForPayment) {
     tap(tag::SweepAgain);
     tap(tag::CloseSweeps);
     EXPECT_EQ(textOf(tag::FreeSweeps), "8");
+    EXPECT_TRUE(sees("178/190"));
     expectInStepWithServer();
 
     const int premium = player().premium;

@@ -86,7 +86,9 @@ void PopupMapInfo::showStageRow() {
     const std::vector<int> enemies = sheet::numbers(_row->enemyIds);
     if (enemies.empty()) return;
     _panel->get<eng::Text>(tag::BossName).setText(items::card(enemies.front()).name);
-    eng::Armature* boss = _panel->addChild(cast::showcase(enemies.front(), BossFrame, cast::Pose::Standing));
+    eng::Armature* boss = _panel->addChild(cast::showcase(enemies.front()));
+    boss->play("Animation3");
+    boss->holdAt(BossFrame);
     boss->setPosition(BossPoint);
     boss->setScale(BossScale);
 }

@@ -3,6 +3,7 @@
 #include "battle/BattleEntry.h"
 #include "data/ConstantsLoader.h"
 #include "data/Text.h"
+#include "data/serviceMajor.h"
 #include "engine/base/Log.h"
 #include "engine/widgets/Text.h"
 #include "modes/stages/ChapterPage.h"
@@ -25,7 +26,6 @@ enum { Pages = 8, Next = 9, Previous = 10, Back = 11, PageNumber = 12, Stamina =
 
 constexpr float HaloRadius = 40;
 constexpr int HaloZOrder = 6;
-constexpr float StaminaRefreshSeconds = 0.25f;
 
 }  // namespace
 
@@ -46,7 +46,7 @@ bool layerMap::init() {
     _dragging = _pages->onScroll([this](eng::ScrollEvent event) {
         if (event == eng::ScrollEvent::ReachedRight && _pages->isTouched()) tellWhatLiesAhead();
     });
-    schedule("stamina", StaminaRefreshSeconds, [this](float) { showStamina(); });
+    serviceMajor::getInstance()->addListener(this, [this](const ActionData&) { showStamina(); });
     return true;
 }
 

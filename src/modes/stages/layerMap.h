@@ -1,11 +1,12 @@
 #pragma once
 
+#include "base/BaseService.h"
 #include "data/MajorInfo.h"
 #include "engine/widgets/ListView.h"
 #include "replies/RequestLayer.h"
 
 // The chapter map: a page for each open chapter of the kind in `sType`. A stage id as user data picks the page.
-class layerMap : public RequestLayer, public StageMapMode {
+class layerMap : public RequestLayer, public BaseListener, public StageMapMode {
 public:
     static eng::Ref<layerMap> create() { return eng::make<layerMap>(); }
     // The live map, or null.

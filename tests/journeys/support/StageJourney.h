@@ -2,6 +2,7 @@
 
 #include "data/ConstantsLoader.h"
 #include "data/sheets/StageRows.h"
+#include "server/model/Role.h"
 #include "tests/journeys/support/Journey.h"
 
 // A journey that finds its way from the hub to a stage.
@@ -28,5 +29,13 @@ protected:
         tapStage(stageId);
         waitFor("PopupMapInfo");
         step(0.3f);
+    }
+
+    void expectInStepWithServer() {
+        server().withRole([this](server::Role& role) {
+            const server::Profile& own = role.profile();
+            EXPECT_EQ(std::tie(player().level, player().exp, player().stamina, player().coins, player().premium),
+                      std::tie(own.level, own.exp, own.stamina, own.coins, own.premium));
+        });
     }
 };
