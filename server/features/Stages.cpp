@@ -123,9 +123,9 @@ void countWins(Role& role, const dic_data_pass& stage, int wins) {
     maybeMeetMerchant(role);
 }
 
-StagePrize grantPrize(Role& role, const dic_data_pass& stage, const std::vector<Fight>& waves) {
+StagePrize grantPrize(Role& role, const dic_data_pass& stage, std::vector<Fight>& waves) {
     const bool firstClear = role.state<StageProgress>().starsOf(stage.id) == 0;
-    const std::vector<Entrant>& party = waves.front().first.entrants;
+    std::vector<Entrant>& party = waves.front().first.entrants;
     const int fallen = std::ssize(party) - waves.back().first.survivors();
     StagePrize prize{expOf(role, stage, firstClear), std::max(1, MostStars - fallen),
                      role.profile().vip >= DoubleCoinsVip};
@@ -143,7 +143,11 @@ StagePrize grantPrize(Role& role, const dic_data_pass& stage, const std::vector<
 
     // The player's level comes first, since it caps the cards'.
     role.grant({Reward::Exp, prize.exp.player});
-    for (const Entrant& entrant : party) gainCardExp(role, *findCard(role, entrant.cardId), prize.exp.eachCard);
+    for (Entrant& entrant : party) {
+        Card& card = *findCard(role, entrant.cardId);
+        gainCardExp(role, card, prize.exp.eachCard);
+        entrant.level = card.level;  // The result shows it on her icon.
+    }
     recordWin(role, stage, prize.stars);
     countWins(role, stage, 1);
     return prize;
@@ -153,7 +157,7 @@ void fightStage(Call& call) {
     const auto* stage = readStage(call);
     if (!stage || !payForTries(call, *stage, 1)) return;
     const Team team = teamOf(call.role);
-    const std::vector<Fight> waves = simulateWaves(call.world, team, wavesOf(call.world, *stage));
+    std::vector<Fight> waves = simulateWaves(call.world, team, wavesOf(call.world, *stage));
     if (team.members.empty() || waves.empty()) return call.refuse(status::NotNow);
 
     call.role.state<LooseSouls>().byWave.clear();
