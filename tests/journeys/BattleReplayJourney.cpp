@@ -1,4 +1,5 @@
 #include "base/ReadBuffer.h"
+#include "battle/replay/mapBackGround.h"
 #include "battle/stage/FightLayer.h"
 #include "core/SceneMgr.h"
 #include "engine/base/Events.h"
@@ -254,6 +255,27 @@ TEST_F(BattleReplay, TheFallenOfAStageStayGoneAndAnUntappedSoulIsLost) {
     EXPECT_TRUE(sees("No items this time."));
     settle();
     EXPECT_EQ(requestCount(Command::StageReward), 0);
+}
+
+TEST_F(BattleReplay, AStagesBandsScrollWithoutAGapAndEachEraHasItsBackdrop) {
+    const auto backdrop = mapBackGround::create(1, false);
+    SceneMgr::getInstance()->replace(backdrop);
+    backdrop->runner();
+    step(5);
+    backdrop->runnerEnd();
+    const auto& copies = backdrop->children();
+    ASSERT_EQ(copies.size(), 6u);
+    for (size_t i = 0; i < copies.size(); i += 2) {
+        const float left = std::min(copies[i]->x(), copies[i + 1]->x());
+        EXPECT_THAT(left, testing::AllOf(testing::Gt(-960), testing::Lt(0)));
+        EXPECT_NEAR(std::abs(copies[i]->x() - copies[i + 1]->x()), 960, 0.1);
+    }
+
+    for (int era = 1; era <= 3; ++era) {
+        SceneMgr::getInstance()->replace(mapBackGround::create(era, true));
+        step(2);
+        shot("era-" + std::to_string(era));
+    }
 }
 
 }  // namespace
