@@ -1,4 +1,6 @@
 // Equipping, levelling and advancing weapons, and setting their gems.
+#include <utility>
+
 #include "data/sheets/ItemRows.h"
 #include "server/core/Feature.h"
 #include "server/model/CardWire.h"

@@ -3,6 +3,7 @@
 #include "server/core/Feature.h"
 #include "server/model/CardWire.h"
 #include "server/model/Pets.h"
+#include "server/model/Weapons.h"
 
 namespace server {
 
@@ -30,7 +31,7 @@ void cardList(Call& call) {
     call.out.list16(owned, [&](const auto* row) {
         const Card& card = *findCard(role, row->id);
         writeCard(call.out, role, card, totalExp(call.world, card, row->quality));
-        call.out.i8(hasSouls(role, *row));
+        call.out.i8(weaponCanAdvance(role, card));
     });
     call.out.list16(all, [&](const auto* row) {
         call.out.i32(row->id).i32(role.itemCount(SoulIdOffset + row->id)).i32(soulsNeeded(role, *row));

@@ -28,8 +28,6 @@ void writeSouls(Writer& out, const Role& role, const dic_data_soldier& heroine) 
     out.i32(role.profile().universalFragments);
 }
 
-void writeBonus(Writer& out, const Bonus& bonus) { out.i8(bonus.type).str(fmt::format("+{}", bonus.value)); }
-
 std::string rankThatUnlocks(World& world, int skill) {
     for (const auto& [id, rank] : world.rows<dic_data_rank>())
         if (rank.rewardKind == skill + 1) return rank.name;

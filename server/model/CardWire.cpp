@@ -14,9 +14,17 @@ void writeInAdvanceOrder(Writer& out, const Attributes& a) {
     out.i32(a[Health]).i32(a[Attack]).i32(a[Defence]).i32(a[Resistance]).i32(a[Speed]).i32(a.fightValue());
 }
 
+void writeBonus(Writer& out, const Bonus& bonus) { out.i8(bonus.type).str(fmt::format("+{}", bonus.value)); }
+
 void writeWeaponLines(Writer& out, int level, int rank) {
-    out.list8(weaponBonuses(level, rank),
-              [&](const Bonus& line) { out.i8(line.type).str(fmt::format("+{}", line.value)); });
+    out.list8(weaponBonuses(level, rank), [&](const Bonus& line) { writeBonus(out, line); });
+}
+
+void writeWeaponGrowth(Writer& out, int level, int rank) {
+    auto growth = weaponBonuses(level + 1, rank);
+    const auto now = weaponBonuses(level, rank);
+    for (size_t line = 0; line < now.size(); ++line) growth[line].value -= now[line].value;
+    out.list8(growth, [&](const Bonus& line) { writeBonus(out, line); });
 }
 
 void writeCard(Writer& out, Role& role, const Card& card, int exp) {
@@ -25,7 +33,7 @@ void writeCard(Writer& out, Role& role, const Card& card, int exp) {
     out.i32(WeaponIdOffset + card.id).i8(card.weaponEquipped).i8(weaponUnlocked(role, card));
     out.i16(card.weaponLevel).i8(card.weaponRank);
     writeWeaponLines(out, card.weaponLevel, card.weaponRank);
-    writeWeaponLines(out, card.weaponLevel + 1, card.weaponRank);
+    writeWeaponGrowth(out, card.weaponLevel, card.weaponRank);
     out.i32(weaponLevelUpCost(card));
 }
 

@@ -9,8 +9,12 @@ namespace server {
 void writeInRecordOrder(Writer& out, const Attributes& attributes);
 void writeInAdvanceOrder(Writer& out, const Attributes& attributes);
 
-// A 1-byte count, and an attribute type and a text for each line.
+// An attribute type and a text.
+void writeBonus(Writer& out, const Bonus& bonus);
+// A 1-byte count and that many bonuses.
 void writeWeaponLines(Writer& out, int level, int rank);
+// The same for what a level adds. The client keeps these across level-ups, so totals would go stale.
+void writeWeaponGrowth(Writer& out, int level, int rank);
 
 // From her id to her weapon's level-up cost.
 void writeCard(Writer& out, Role& role, const Card& card, int exp);

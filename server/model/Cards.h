@@ -19,7 +19,7 @@ struct Card {
     int rank = 0;
     bool weaponEquipped = false;
     int weaponLevel = 1;
-    int weaponRank = 1;
+    int weaponRank = 0;
     std::array<int, GemSockets> gems{};  // By gem type, less 1; 0: empty.
     std::array<int, ExtraSkills> skillLevels{1, 1, 1};
 

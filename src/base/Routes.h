@@ -77,6 +77,8 @@ Screen createHeroines();
 Screen createFormation();
 Screen createPets();
 Screen createBag();
+// The bag at its goods, to lie over another screen; its back button removes it and calls back.
+Screen createBagOfGoods(std::function<void()> onReturn);
 // Presents a heroine won on the exploration map, over the parent.
 void revealPetHeroine(eng::Node* parent, int cardId, std::function<void()> onEnd);
 

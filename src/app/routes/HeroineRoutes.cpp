@@ -1,16 +1,19 @@
 #include "app/routes/NotBuiltYet.h"
 #include "base/Routes.h"
+#include "heroines/cards/layerQuorvel.h"
 #include "heroines/draw/GetCardEffects.h"
 
 namespace routes {
 
-Screen createHeroines() { return notBuiltYet("the heroine screen"); }
+Screen createHeroines() { return layerQuorvel::create(); }
 
 Screen createFormation() { return notBuiltYet("the formation editor"); }
 
 Screen createPets() { return notBuiltYet("the pets screen"); }
 
 Screen createBag() { return notBuiltYet("the bag"); }
+
+Screen createBagOfGoods(std::function<void()>) { return notBuiltYet("the bag"); }
 
 void revealPetHeroine(eng::Node* parent, int cardId, std::function<void()> onEnd) {
     GetPetGirlEffects::create(parent, cardId, std::move(onEnd));

@@ -39,7 +39,7 @@ struct dic_data_soul : ItemRow {
 
 // A card's weapon.
 struct dic_data_weapon : ItemRow {
-    std::string previewFormat = "Next level: %s";  // Takes one next-level attribute text.
+    std::string previewFormat = "%s a level";  // Takes one next-level attribute text.
     std::array<std::string, 2> spareText;
     std::string detail;                   // The second line of the bag's and the shop's detail view.
     std::array<std::string, 3> rankText;  // Shown by rank advances of reward kind 1 to 3.

@@ -17,7 +17,7 @@
 namespace {
 
 namespace rank_tag {
-enum { Figure = 669, Title = 670, Prize = 688, NewSkill = 689, NewAvatar = 1332 };
+enum { Figure = 669, Title = 668, Prize = 688, NewSkill = 689, NewAvatar = 1332 };
 }
 namespace weapon_tag {
 enum { Picture = 897, Title = 898, Star = 911, Unlocked = 912, UnlockedText = 913 };
