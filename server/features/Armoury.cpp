@@ -94,8 +94,8 @@ void sockets(Call& call, Card& card) {
 void gemList(Call& call) {
     auto gems = call.role.state<Bag>().counts;
     std::erase_if(gems, [](const auto& stack) { return !isGem(stack.first); });
-    call.out.list16(gems,
-                    [&](const auto& stack) { call.out.i32(stack.first).i32(stack.second).i8(gemQuality(stack.first)); });
+    call.out.list16(
+        gems, [&](const auto& stack) { call.out.i32(stack.first).i32(stack.second).i8(gemQuality(stack.first)); });
 }
 
 // A gem that was in the socket goes back to the bag.

@@ -89,8 +89,9 @@ void upgradeSkill(Call& call) {
         return call.refuse(status::BadRequest);
     requireBelowLimit(call.role, card->skillLevels[skill], &dic_data_lv_limit::skillLevel);
     call.role.pay({Reward::Coins, skillUpgradeCost(*card, skill)});
+    ++card->skillLevels[skill];
 
-    writeBonus(call.out.i16(++card->skillLevels[skill]), skillBonus(call.world, *card, skill));
+    writeBonus(call.out.i16(card->skillLevels[skill]), skillBonus(call.world, *card, skill));
     writeInAdvanceOrder(call.out.i32(skillUpgradeCost(*card, skill)), attributesOf(call.role, *card));
     call.role.did(Deed::UpgradeSkill);
 }

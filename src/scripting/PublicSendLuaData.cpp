@@ -3,8 +3,8 @@
 #include <lua.hpp>
 
 #include "base/StrUtils.h"
-#include "engine/base/Log.h"
 #include "engine/base/Files.h"
+#include "engine/base/Log.h"
 #include "engine/script/ScriptEngine.h"
 
 PublicSendLuaData PublicSendLuaData::m_instance;

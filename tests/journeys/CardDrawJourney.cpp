@@ -77,7 +77,8 @@ TEST_F(CardDrawJourney, ANewPlayerDrawsSableForFreeAndThenPays) {
 TEST_F(CardDrawJourney, TheVeteranDrawsElevenAndRoyallyAndPaysForADeal) {
     enterAsVeteran();
     const int premium = player().premium;
-    openBoard();
+    openBoard().requestBoard();
+    node(FirstSlot, Board);
 
     tap(DrawTen);
     awaitReveal();

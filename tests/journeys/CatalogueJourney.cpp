@@ -27,8 +27,8 @@ TEST_F(CatalogueJourney, TalliesWhatIsOwnedAndShowsOnlyThatBelowVipFive) {
     player().cards.at(1).rank = 2;
     open();
     EXPECT_EQ(textOf(Count, Catalogue), "2/20");
-    EXPECT_EQ(textOf(HealthBonus, Catalogue), "+120");
-    EXPECT_TRUE(textOf(HealthCount, Catalogue).starts_with("1/"));
+    EXPECT_EQ(textOf(HealthBonus, Catalogue), "+240");
+    EXPECT_EQ(textOf(HealthCount, Catalogue), "2/3");
     shot("catalogue");
 
     eng::Armature& figure = view("Aria");

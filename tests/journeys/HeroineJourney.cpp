@@ -107,6 +107,7 @@ TEST_F(HeroineJourney, SummonsAdvancesAndTrainsAHeroine) {
     const int coins = player().coins;
     tapNth(0, Upgrade, Screen);
     waitText("Lv.2");
+    EXPECT_TRUE(sees("+60"));
     EXPECT_EQ(player().coins, coins - 150);
     EXPECT_GT(expectBothSidesAgree(Willow), advanced);
     step(1.5f);
@@ -116,7 +117,9 @@ TEST_F(HeroineJourney, SummonsAdvancesAndTrainsAHeroine) {
     EXPECT_TRUE(sees("Greenwood"));
     shot("heroines-bonds");
     tapText("Seraphine", 4421);
-    waitText("Found in card draws and soul fusion.");
+    eng::Node* sources = waitFor("NavJumper");
+    shot("heroines-sources");
+    sources->removeFromParent();
 
     tap(Back, Screen);
     waitFor("MainLayer");
@@ -225,8 +228,12 @@ TEST_F(HeroineJourney, OverAnotherScreenItSurvivesRefusalsAndClosesAlone) {
     press(Advance);
     EXPECT_EQ(player().cards.at(1).attributes.health, health);
 
+    screen->presentRankWithWings();
+    dismissResult("heroines-wings");
+
     // Nobody is left of the healers.
-    std::erase_if(player().cards, [](const auto& card) { return card.first == 10 || card.first == 15 || card.first == 18; });
+    std::erase_if(player().cards,
+                  [](const auto& card) { return card.first == 10 || card.first == 15 || card.first == 18; });
     press(FirstFilter + 4);
     EXPECT_TRUE(sees("No heroines of this kind yet."));
     EXPECT_TRUE(all(Souls, Screen).empty());

@@ -57,7 +57,8 @@ void layerQuorvel::ShowQuorvelSK() {
     serviceQuorvel::Cards members;
     serviceQuorvel::getInstance()->selQuorvelByTimes(members, row.timesGroup, false);
     const int patron = orBlank(ConstantsLoader::cjConf(group.favourId)).cardId;
-    const bool led = std::ranges::any_of(members, [=](const auto* one) { return one->id == patron && one->inFormation; });
+    const bool led =
+        std::ranges::any_of(members, [=](const auto* one) { return one->id == patron && one->inFormation; });
     panel.get<eng::ImageView>(tag::GroupPicture).setPicture(group.image);
     showText(panel, tag::GroupName, bonds.groupName);
     showText(panel, tag::GroupText, bonds.groupDescription, led);

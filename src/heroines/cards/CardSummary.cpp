@@ -67,7 +67,8 @@ void layerQuorvel::refreshQuorvelInfo() {
     _left->setVisible(hasCard());
     if (!hasCard()) return;
 
-    for (const int ownedOnly : {int{card_button::Details}, int{card_button::Advance}, int{tag::Level}, int{tag::OwnedOnly}})
+    for (const int ownedOnly :
+         {int{card_button::Details}, int{card_button::Advance}, int{tag::Level}, int{tag::OwnedOnly}})
         _left->get(ownedOnly).setVisible(card().owned);
     _left->get(card_button::Synthesise).setVisible(!card().owned);
     _left->get<eng::Text>(tag::Name).setText(soldierRow(card().id).name);

@@ -145,7 +145,7 @@ void layerQuorvel::onGemSlots(const GemSlots& slots) {
 
 void layerQuorvel::onGems(std::vector<info_gem_inlist> gems) {
     _gems.fill(std::move(gems));
-    if (_gems.empty())
+    if (_gems.empty() || !card().weaponOwned)
         cancelGemList(false);
     else
         createGemList();

@@ -96,8 +96,9 @@ void layerQuorvel::ShowEuipWeapon() {
 
 void layerQuorvel::ShowAdvWeapon(const info_weapon_adv& materials) {
     _materials = materials;
-    eng::Widget& popup = openWeaponPopup(materials.hasBoth() ? "scenes/quorvel_soldier/quorvel_soldier_adv.ExportJson"
-                                                             : "scenes/quorvel_soldier/quorvel_soldier_adv2.ExportJson");
+    eng::Widget& popup =
+        openWeaponPopup(materials.hasBoth() ? "scenes/quorvel_soldier/quorvel_soldier_adv.ExportJson"
+                                            : "scenes/quorvel_soldier/quorvel_soldier_adv2.ExportJson");
     const auto showMaterial = [&](const info_weapon_adv::Material& material, int iconTag, int countTag) {
         auto& icon = popup.get<eng::ImageView>(iconTag);
         items::dress(icon, items::weapon(material.id), 0, items::Tooltip::No);

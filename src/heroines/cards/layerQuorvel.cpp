@@ -108,9 +108,16 @@ void layerQuorvel::buttonCallback(int tag) {
     case CloseEquip:
     case CloseAdvance:
     case CloseSimpleAdvance: closeWeaponPopup(); break;
-    case Bag: addChild(routes::createBagOfGoods(eng::guarded(this, [this] { request(Command::GemList); }))); break;
+    case Bag: addChild(routes::createBagOfGoods(eng::guarded(this, [this] { returnFromBag(); }))); break;
     }
     if (tag == Synthesise || tag == Details || tag == WeaponLevelUp || tag == Equip) showGuide();
+}
+
+// Potions may have raised cards there, and gems may have been combined.
+void layerQuorvel::returnFromBag() {
+    for (int index = 0; index < std::ssize(_cards); ++index) refreshListItem2Id(index);
+    refreshQuorvelInfo();
+    request(Command::GemList);
 }
 
 // Over another screen, such as a fight's result, that screen comes back.

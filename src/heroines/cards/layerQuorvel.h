@@ -34,6 +34,7 @@ private:
     void buildFrame();
     eng::Widget& addLayout(eng::Node& parent, const std::string& file, int zOrder = 0);
     void buttonCallback(int tag);
+    void returnFromBag();
     void leave();
     void showList();
     void filterBy(enum_quorvel_prof profession);

@@ -6,7 +6,8 @@
 namespace {
 
 TEST(Gems, SlotsGoWhereTheirTypeBelongsAndOtherTypesAreSkipped) {
-    const std::vector<uint8_t> bytes{3, 1, 0, 0, 0, 7, 0, 0, 0, 9, 9, 0, 0, 0, 8, 0, 0, 0, 1, 0, 0, 0, 0, 6, 0, 0, 0, 1};
+    const std::vector<uint8_t> bytes{3, 1, 0, 0, 0, 7, 0, 0, 0, 9, 9, 0, 0, 0,
+                                     8, 0, 0, 0, 1, 0, 0, 0, 0, 6, 0, 0, 0, 1};
     ReadBuffer body(bytes, IO_Endian::Big);
     std::vector<int> ids;
     for (const info_gem_slot& slot : readGemSlots(body)) ids.push_back(slot.gemId);
@@ -32,7 +33,8 @@ TEST(Catalogue, TalliesSkipUnknownAttributeTypes) {
     const auto entry = [](bool owned, int type) {
         return TuJianData{.owned = owned, .attributeType = type, .attributeValue = 5};
     };
-    const auto tallies = BonusTallies::of({entry(true, 9), entry(true, 9), entry(false, 9), entry(true, 0), entry(true, 10)});
+    const auto tallies =
+        BonusTallies::of({entry(true, 9), entry(true, 9), entry(false, 9), entry(true, 0), entry(true, 10)});
     const auto last = [](int value) { return BonusTallies::Tally{0, 0, 0, 0, 0, 0, 0, 0, value}; };
     EXPECT_EQ(tallies.sum, last(10));
     EXPECT_EQ(tallies.owned, last(2));

@@ -48,8 +48,8 @@ TEST_F(LuaBridge, ErrorsAreLoggedAndAbandoned) {
                                         {"function go() error('inside') end", "inside"},
                                         {"go = nil", "attempt to call"}}) {
         bridge.callLuaFuncPar(script(source), "go", {{"int", "1"}});
-        EXPECT_THAT(log.lines(), testing::Contains(testing::AllOf(testing::HasSubstr("[LUA ERROR] "),
-                                                                  testing::HasSubstr(error))));
+        EXPECT_THAT(log.lines(),
+                    testing::Contains(testing::AllOf(testing::HasSubstr("[LUA ERROR] "), testing::HasSubstr(error))));
     }
     EXPECT_EQ(bridge.getLuaVarString("absent.lua", "go"), std::nullopt);
 }
