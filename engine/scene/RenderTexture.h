@@ -54,6 +54,11 @@ public:
     GridAction(float duration, int columns, int rows) : TimedAction(duration), _columns(columns), _rows(rows) {}
 
 protected:
+    // The cells that the grid will have from the next start on.
+    void initWithGrid(int columns, int rows) {
+        _columns = columns;
+        _rows = rows;
+    }
     virtual void distort(GridNode& grid, float progress) = 0;
 
 private:
