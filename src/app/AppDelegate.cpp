@@ -16,6 +16,7 @@
 #include "net/JsonHttpConnect.h"
 #include "net/LoginCentre.h"
 #include "ui/widgets/SpiritBose.h"
+#include "scripting/triggers/TriggerParts.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ bool AppDelegate::onLaunch() {
     for (const auto& [frames, texture] : CommonSheets) eng::pictures::addSheet(frames, texture);
     QXT_LoadResource(FirstLanguage);
 
+    registerTriggerClasses();
     director.hooks().scene = sceneCallback;
     layerAccount::m_bHaveSDK = !LoginCentre::isConfigured();
     SceneMgr::getInstance()->run(createFirstScreen());

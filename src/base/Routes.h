@@ -86,6 +86,7 @@ void revealPetHeroine(eng::Node* parent, int cardId, std::function<void()> onEnd
 // The battle waits for startStoryBattle(). Null for a record that cannot be read.
 Screen createStoryBattle(const StoryFight& fight);
 void startStoryBattle(eng::Node* battle);
+void unloadStoryBattle(eng::Node* battle);
 // Takes health off the two leading fighters once more, as the battle does when it enters the scene.
 void woundStoryLeads(eng::Node* battle);
 

@@ -30,6 +30,10 @@ void startStoryBattle(eng::Node* battle) {
     if (auto* layer = dynamic_cast<FightArenaLayer*>(battle)) layer->startFight();
 }
 
+void unloadStoryBattle(eng::Node* battle) {
+    if (auto* layer = dynamic_cast<FightArenaLayer*>(battle)) layer->delectFightData();
+}
+
 void woundStoryLeads(eng::Node* battle) {
     if (auto* layer = dynamic_cast<FightArenaLayer*>(battle)) layer->woundStoryLeads();
 }
