@@ -15,8 +15,8 @@
 #include "login/layerAccount.h"
 #include "net/JsonHttpConnect.h"
 #include "net/LoginCentre.h"
-#include "ui/widgets/SpiritBose.h"
 #include "scripting/triggers/TriggerParts.h"
+#include "ui/widgets/SpiritBose.h"
 
 namespace {
 

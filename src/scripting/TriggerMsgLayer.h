@@ -18,7 +18,9 @@ public:
         return eng::make<TriggerMsgLayer>(std::move(file), std::move(onOver), loadNow);
     }
     // A scene that plays the trial drama; nothing in the game asks for it.
-    static eng::Ref<eng::Scene> createScene() { return eng::Scene::create(create("testscene/publish/FightScene.json")); }
+    static eng::Ref<eng::Scene> createScene() {
+        return eng::Scene::create(create("testscene/publish/FightScene.json"));
+    }
     bool init() override;
 
     void setOverFun(std::function<void()> onOver) { _onOver = std::move(onOver); }

@@ -40,7 +40,7 @@ TEST_F(OpeningJourney, PlaysFromTheSiegeThroughTheFightAndTheVortexToTheHub) {
     waitText("broke it in three");
     watch(1.2f, "06-spell");
     watch(1.8f, "07-shards");
-    watch(2.8f, "08-scattered");
+    watch(2.5f, "08-scattered");
     waitFor("RotateGrid");
     watch(1, "09-vortex");
     waitText("What is your name?");

@@ -1,7 +1,6 @@
 #include "bridge/GameJniHelper.h"
 #include "core/SceneMgr.h"
 #include "data/ConstantsLoader.h"
-#include "engine/base/Log.h"
 #include "scripting/CgTextLayer.h"
 #include "scripting/DialogueLayer.h"
 #include "scripting/ImageScrollView.h"
@@ -47,9 +46,9 @@ TEST_F(Story, TheComicLeadsThroughBothFightsToRoleCreation) {
         waitText(lastRound, 15);
         waitUntil([&] { return tapAt({480, 300}), shows("ImageScrollView"); }, "the next strip");
     }
+    shot("comic");
     tap(ImageScrollView::EndButtonTag, "ImageScrollView");
     waitFor("layerNickName");
-    eng::forgetMissing();  // The pages have yet to be drawn.
 }
 
 TEST_F(Story, TheIntroVideoIsFollowedByTheLogin) {

@@ -21,7 +21,8 @@ void ColliderRectDrawer::update(float) {
     clear();
     if (!_armature) return;
     for (const Armature::Outline& corners : _armature->colliderOutlines()) {
-        for (size_t i = 0; i < corners.size(); ++i) addLine(corners[i], corners[(i + 1) % corners.size()], 1, {0, 255, 0});
+        for (size_t i = 0; i < corners.size(); ++i)
+            addLine(corners[i], corners[(i + 1) % corners.size()], 1, {0, 255, 0});
     }
 }
 

@@ -17,7 +17,9 @@ struct VortexSettings {
 class RotateGrid : public eng::Layer {
 public:
     explicit RotateGrid(VortexSettings settings = {});
-    static eng::Ref<RotateGrid> create(VortexSettings settings = {}) { return eng::make<RotateGrid>(std::move(settings)); }
+    static eng::Ref<RotateGrid> create(VortexSettings settings = {}) {
+        return eng::make<RotateGrid>(std::move(settings));
+    }
 
     // Takes the node from its parent. Before the layer enters the scene.
     void setTarget(eng::Node* target) { _target = _grid->addChild(target); }

@@ -37,9 +37,9 @@ Ref<Action> TScaleBy::change(float seconds) const { return act::scaleBy(seconds,
 Ref<Action> TSkewBy::change(float seconds) const { return act::skewBy(seconds, {number("SKewX"), number("SKewY")}); }
 
 void SequenceMoveTo::actOn(StageNode& node) {
-    const Ref<Action> round = act::sequence({act::delay(number("DelayTime")),
-                                             act::moveTo(number("EndDuration"), point("EndX", "EndY")),
-                                             act::moveTo(number("StartDuration"), point("StartX", "StartY"))});
+    const Ref<Action> round =
+        act::sequence({act::delay(number("DelayTime")), act::moveTo(number("EndDuration"), point("EndX", "EndY")),
+                       act::moveTo(number("StartDuration"), point("StartX", "StartY"))});
     node.runAction(integer("IsRepeatForever") == 1 ? act::forever(round) : round);
 }
 

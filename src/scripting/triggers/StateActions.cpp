@@ -10,7 +10,8 @@ using namespace eng;
 void PlayMusic::actOn(StageNode& node) {
     const std::string file = node.audio(text("componentName"));
     const auto type = static_cast<AudioType>(integer("type"));
-    if (!file.empty() && (type == AudioType::Music || type == AudioType::Effect)) AudioMgr::getInstance()->play(file, type);
+    if (!file.empty() && (type == AudioType::Music || type == AudioType::Effect))
+        AudioMgr::getInstance()->play(file, type);
 }
 
 void TriggerState::done() {

@@ -42,10 +42,11 @@ void DramaPlay::actOn(StageNode& node) { addDialogue(node, integer("DramaPlayId"
 // The battle holds on to this action, which the drama's end would otherwise free.
 void FightVideo::done() {
     const bool builtIn = text("FightSrcFile") == BuiltInRecord;
-    const routes::Screen battle = routes::createStoryBattle({.file = builtIn ? "" : text("FightSrcFile"),
-                                                             .withExtra = builtIn,
-                                                             .roundLimit = integer("FightRoundNum"),
-                                                             .onEnd = [self = Ref(this)] { self->fightOverStepCallback(); }});
+    const routes::Screen battle =
+        routes::createStoryBattle({.file = builtIn ? "" : text("FightSrcFile"),
+                                   .withExtra = builtIn,
+                                   .roundLimit = integer("FightRoundNum"),
+                                   .onEnd = [self = Ref(this)] { self->fightOverStepCallback(); }});
     if (!battle) return chainDrama(text("ToSceneFile"));
     _battle = battle;
     showAlone(battle);
@@ -70,7 +71,8 @@ void SuckEffects::actOn(StageNode& node) {
     if (!scene) return;
     GridNode* grid = scene->addChild(GridNode::create(), Order);
     grid->addChild(&node);
-    grid->runAction(act::sequence({CSuckAction::create(Cells, Cells, number("Duration"), point("x", "y")), act::removeSelf()}));
+    grid->runAction(
+        act::sequence({CSuckAction::create(Cells, Cells, number("Duration"), point("x", "y")), act::removeSelf()}));
 }
 
 void VortexAction::actOn(StageNode& node) {

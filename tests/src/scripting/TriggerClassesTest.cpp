@@ -20,7 +20,8 @@ std::string entryOf(const std::string& shorthand) {
     std::vector<std::string> items;
     for (std::string word; words >> word;) {
         const size_t equals = word.find('=');
-        items.push_back(fmt::format(R"({{"key": "{}", "value": {}}})", word.substr(0, equals), word.substr(equals + 1)));
+        items.push_back(
+            fmt::format(R"({{"key": "{}", "value": {}}})", word.substr(0, equals), word.substr(equals + 1)));
     }
     return fmt::format(R"({{"class": "{}", "dataitems": [{}]}})", name, fmt::join(items, ","));
 }
@@ -45,7 +46,8 @@ protected:
             {{"tag": 2, "at": [500, 100], "picture": "kit_star.png"}}, {{"tag": 3, "at": [528, 100], "picture": "kit_star.png"}}],
             "triggers": [{{"id": 6, "once": true, "events": [3], "conditions": [{}], "actions": [{}]}},
                          {{"id": 7, "enabled": false, "events": [3], "actions": [{}]}}]}})",
-            entryOf(condition), fmt::join(entries, ","), entryOf("SetNodeVisible Tag=3 Visible=0")));
+                                                entryOf(condition), fmt::join(entries, ","),
+                                                entryOf("SetNodeVisible Tag=3 Visible=0")));
         scene().removeAllChildren();
         scene().addChild(TriggerMsgLayer::create("drama.json", {}, true));
         step();
@@ -67,7 +69,10 @@ TEST_F(TriggerClasses, EachActionLeavesItsNodeAsItsKeysSay) {
         float expected;
     } cases[] = {
         {{"TMoveTo Tag=1 Duration=1 x=200 y=0"}, 0.5f, x, 150},
-        {{"TMoveTo Tag=9 Duration=1 x=200 y=0", "FadeActions Tag=9", "VortexAction Tag=9", "DramaPlay Tag=9"}, 1, x, 100},
+        {{"TMoveTo Tag=9 Duration=1 x=200 y=0", "FadeActions Tag=9", "VortexAction Tag=9", "DramaPlay Tag=9"},
+         1,
+         x,
+         100},
         {{"TMoveBy Tag=1 Duration=1 x=10 IsRepeatForever=1"}, 3, x, 110},
         {{"TMoveBy Tag=1 Duration=1 x=10 IsReverse=2"}, 3, x, 100},
         {{"TMoveBy Tag=1 Duration=1 x=10 IsReverse=1 IsRepeatForever=1"}, 3, x, 110},
@@ -80,7 +85,10 @@ TEST_F(TriggerClasses, EachActionLeavesItsNodeAsItsKeysSay) {
         {{"TSkewBy Tag=1 Duration=1 SKewX=20 SkewX=5"}, 1, skewX, 20},
         {{"SequenceMoveTo Tag=1 DelayTime=1 EndX=300 EndDuration=1 StartX=0 StartDuration=1"}, 2.5f, x, 150},
         {{"SequenceMoveToAndChangePositionY Tag=1 DelayTime=1 EndX=300 EndDuration=1 StartX=0 StartDuration=1 "
-          "MinPositonY=40 MaxPositonY=40"}, 4, [] { return node().x() + node().y(); }, 340},
+          "MinPositonY=40 MaxPositonY=40"},
+         4,
+         [] { return node().x() + node().y(); },
+         340},
         {{"JumpAction Tag=1 RiseHeight=50 RiseTime=0.5 RotationTo=-10"}, 1, y, 350},
         {{"FallAction Tag=1 FallTimeParam=600 FallTo=100"}, 0.25f, y, 200},
         {{"FallAction Tag=1 FallTimeParam=0 FallTo=100"}, 0.1f, y, 100},
@@ -88,15 +96,26 @@ TEST_F(TriggerClasses, EachActionLeavesItsNodeAsItsKeysSay) {
         {{R"(ChangeDoubleAttribute Tag=1 Key="UpSpeed" Value=5 ChangeType=2 Limit=2)"}, 0, speed, 7},
         {{R"(ChangeDoubleAttribute Tag=1 Key="Other" Value=5 ChangeType=1 Limit=1)"}, 0, speed, 0},
         {{R"(AddAccToPositionY Tag=1 ComName="attributes" Key="UpSpeed" Acceleration=60)"}, 0, y, 297},
-        {{R"(AddAccToPositionY Tag=2 ComName="attributes" Key="UpSpeed" Acceleration=60)"}, 0, [] { return node(2).y(); }, 100},
+        {{R"(AddAccToPositionY Tag=2 ComName="attributes" Key="UpSpeed" Acceleration=60)"},
+         0,
+         [] { return node(2).y(); },
+         100},
         {{"TMoveBy Tag=1 Duration=1 x=10", R"(StopAllActions Tags="2,1")"}, 1, x, 100},
         {{"FadeActions Tag=1 Duration=1 FadeType=0"}, 0.2f, [] { return node().opacity(); }, 51},
         {{"SetNodeVisible Tag=1 Visible=2"}, 0, [] { return node().isVisible(); }, 0},
         {{"TriggerState ID=7 State=1"}, 0.1f, [] { return node(3).isVisible(); }, 0},
-        {{"TriggerState ID=7 State=2", "TriggerState ID=8 State=1"}, 0, [] { return triggers().find(7) != nullptr; }, 0},
-        {{R"(ArmaturePlayAction Tag=1 componentName="armature" AnimationName="run")"}, 0,
-         [] { return node().render<Armature>("armature")->movementName() == "run"; }, 1},
-        {{R"(PlayUIAnimation UIJsonName="pop.json" AnimationName="Pop")"}, 0.1f, [] { return node().get(5).scaleX(); }, 3},
+        {{"TriggerState ID=7 State=2", "TriggerState ID=8 State=1"},
+         0,
+         [] { return triggers().find(7) != nullptr; },
+         0},
+        {{R"(ArmaturePlayAction Tag=1 componentName="armature" AnimationName="run")"},
+         0,
+         [] { return node().render<Armature>("armature")->movementName() == "run"; },
+         1},
+        {{R"(PlayUIAnimation UIJsonName="pop.json" AnimationName="Pop")"},
+         0.1f,
+         [] { return node().get(5).scaleX(); },
+         3},
         {{"RemoveScene Tag=100"}, 0.1f, [] { return scene().children().size(); }, 0},
         {{"SuckEffects Tag=1 Duration=0"}, 0.1f, [] { return stage::nodeByTag(1) != nullptr; }, 0},
     };
@@ -139,7 +158,8 @@ TEST_F(TriggerClasses, TheVortexTwistsItsTargetAndEndsOnce) {
     DrawNode* bar = target->addChild(DrawNode::create());
     bar->addRect({0, 278, 960, 20}, Red);
     int ends = 0;
-    const auto vortex = RotateGrid::create({.duration = 20, .angleSpeed = 3, .radiusSpeed = 1, .onOver = [&] { ++ends; }});
+    const auto vortex =
+        RotateGrid::create({.duration = 20, .angleSpeed = 3, .radiusSpeed = 1, .onOver = [&] { ++ends; }});
     vortex->setTarget(target);
     scene().addChild(vortex);
     EXPECT_THAT(drawnAt({640, 288}), Looks(Red));
@@ -158,7 +178,7 @@ TEST_F(TriggerClasses, TheSuckDrawsAPictureIntoItsPoint) {
     grid->addChild(ColorLayer::create(Red));
     grid->runAction(CSuckAction::create(100, 100, 2, {480, 288}));
     EXPECT_THAT(drawnAt({20, 20}), Looks(Red));
-    step(1);
+    step(0.4f);
     EXPECT_THAT(drawnAt({20, 20}), Looks(Color::Black));
     EXPECT_THAT(pixel(400, 250), Looks(Red));
     step(1);
