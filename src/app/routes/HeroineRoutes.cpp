@@ -2,12 +2,13 @@
 #include "base/Routes.h"
 #include "heroines/cards/layerQuorvel.h"
 #include "heroines/draw/GetCardEffects.h"
+#include "heroines/formation/LieZhenLayer.h"
 
 namespace routes {
 
 Screen createHeroines() { return layerQuorvel::create(); }
 
-Screen createFormation() { return notBuiltYet("the formation editor"); }
+Screen createFormation() { return LieZhenLayer::create(); }
 
 Screen createPets() { return notBuiltYet("the pets screen"); }
 

@@ -32,7 +32,7 @@ int positionUnlockLevel(int position) {
     return station ? station->unlockLevel : 0;
 }
 
-int petFormId(int petId, int rank) {
+int getPetId(int petId, int rank) {
     const dic_data_pet_adv* pet = ConstantsLoader::petAdvConf(petId);
     return pet ? pet->formId(rank) : 0;
 }

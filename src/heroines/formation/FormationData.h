@@ -42,7 +42,7 @@ Zhen emptyZhen();
 // The player level from which the position can be used.
 int positionUnlockLevel(int position);
 // The row of the pet sheet for a pet of that rank; 0 when there is none.
-int petFormId(int petId, int rank);
+int getPetId(int petId, int rank);
 
 // Reads `count` entries of card id and position. One without a card, or outside the formation, is left out.
 void readCardEntries(ReadBuffer& body, int count, Zhen& zhen);

@@ -36,9 +36,9 @@ eng::Ref<eng::Armature> create(const CardData& card, const std::vector<int>& aur
         figure = cast::fighter(card.id);
         addFactionTag(*figure, static_cast<enum_quorvel_system>(row->faction));
         for (const int group : auras) {
-            if (group == row->timesGroup) addAuraRing(*figure, group);
+            if (group == row->timesGroup) addGuangHuan(*figure, group);
         }
-    } else if (const int form = petFormId(card.id, card.rank); isPet(card) && ConstantsLoader::petConf(form)) {
+    } else if (const int form = getPetId(card.id, card.rank); isPet(card) && ConstantsLoader::petConf(form)) {
         figure = cast::pet(form);
     }
     if (figure) figure->setScaleX(-1);
@@ -55,7 +55,7 @@ void addFactionTag(eng::Node& figure, enum_quorvel_system faction) {
     tag->setScaleX(-1);
 }
 
-void addAuraRing(eng::Node& figure, int group) {
+void addGuangHuan(eng::Node& figure, int group) {
     figure
         .addChild(eng::Armature::create("animated/ani_quorvel_fight_com/diquan_7/diquan_7.ExportJson", "diquan_7"), -1)
         ->play(std::to_string(group));

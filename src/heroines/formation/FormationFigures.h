@@ -22,7 +22,7 @@ std::vector<int> auras(const Zhen& zhen);
 eng::Ref<eng::Armature> create(const CardData& card, const std::vector<int>& auras = {});
 
 void addFactionTag(eng::Node& figure, enum_quorvel_system faction);
-void addAuraRing(eng::Node& figure, int group);
+void addGuangHuan(eng::Node& figure, int group);
 
 // Lower figures are drawn in front.
 int zOrderAt(eng::Vec2 point);
