@@ -1,4 +1,6 @@
 // The bag: its list, and using, selling, feeding and combining what is in it.
+#include "data/sheets/CardRows.h"
+#include "data/sheets/ItemRows.h"
 #include "server/core/Feature.h"
 #include "server/model/Cards.h"
 

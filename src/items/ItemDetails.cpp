@@ -1,8 +1,8 @@
 #include "items/ItemDetails.h"
 
 #include "data/ConstantsLoader.h"
-#include "data/sheets/ItemRows.h"
 #include "data/Text.h"
+#include "data/sheets/ItemRows.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "items/BagTags.h"
@@ -27,7 +27,8 @@ struct DetailPanel {
 };
 
 const DetailPanel& panelOf(enum_quorvel_goods type) {
-    static constexpr DetailPanel Weapon{"scenes/quorvel_pack/pack_eq_msg.ExportJson", 90, 89, 87, 10059, 10060, 10062, 10063};
+    static constexpr DetailPanel Weapon{
+        "scenes/quorvel_pack/pack_eq_msg.ExportJson", 90, 89, 87, 10059, 10060, 10062, 10063};
     static constexpr DetailPanel Soul{"scenes/quorvel_pack/pack_hs_msg.ExportJson", 99, 98, 96, 10064, 0, 10066, 10065};
     static constexpr DetailPanel Goods{"scenes/quorvel_pack/pack_ot_msg.ExportJson", 100, 101, 103, 11452, 10067, 0, 0};
     return type == enum_quorvel_goods::Weapon ? Weapon : type == enum_quorvel_goods::Soul ? Soul : Goods;

@@ -3,16 +3,17 @@
 #include "base/Routes.h"
 #include "core/HelpData.h"
 #include "data/ConstantsLoader.h"
-#include "data/sheets/ItemRows.h"
 #include "data/ServiceEvents.h"
 #include "data/Text.h"
 #include "data/serviceAllMsg.h"
 #include "data/serviceMajor.h"
+#include "data/sheets/ItemRows.h"
 #include "engine/actions/Actions.h"
 #include "engine/armature/ArmatureCache.h"
 #include "engine/services/KeyValueStore.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Text.h"
+#include "heroines/catalogue/TuJianLayer.h"
 #include "items/BagProtocol.h"
 #include "items/BagTags.h"
 #include "items/ItemDetails.h"
@@ -133,7 +134,7 @@ void packLayer::buttonCallback(Widget& button) {
     case tag::BuyCoins: return routes::openBuyDialog(this, BuyKind::Coins);
     case tag::BuyStamina: return routes::openBuyDialog(this, BuyKind::Stamina);
     case tag::BuyEnergy: return routes::openBuyDialog(this, BuyKind::Energy);
-    case tag::Catalogue: addChild(routes::createCatalogue(), OverScreenZOrder); break;
+    case tag::Catalogue: addChild(TuJianLayer::create(), OverScreenZOrder); break;
     case tag::Dismiss:
         _blocker->removeChildByTag(tag::BlockerNotice);
         _blocker->setTouchEnabled(false);

@@ -1,8 +1,9 @@
-#include "app/routes/NotBuiltYet.h"
 #include "base/Routes.h"
 #include "heroines/cards/layerQuorvel.h"
 #include "heroines/draw/GetCardEffects.h"
 #include "heroines/formation/LieZhenLayer.h"
+#include "heroines/pets/layerPets.h"
+#include "items/packLayer.h"
 
 namespace routes {
 
@@ -10,11 +11,16 @@ Screen createHeroines() { return layerQuorvel::create(); }
 
 Screen createFormation() { return LieZhenLayer::create(); }
 
-Screen createPets() { return notBuiltYet("the pets screen"); }
+Screen createPets() { return layerPets::create(); }
 
-Screen createBag() { return notBuiltYet("the bag"); }
+Screen createBag() { return packLayer::create(); }
 
-Screen createBagOfGoods(std::function<void()>) { return notBuiltYet("the bag"); }
+Screen createBagOfGoods(std::function<void()> onReturn) {
+    const eng::Ref<packLayer> bag = packLayer::create();
+    bag->setReturn(std::move(onReturn));
+    bag->openItemPackage();
+    return bag;
+}
 
 void revealPetHeroine(eng::Node* parent, int cardId, std::function<void()> onEnd) {
     GetPetGirlEffects::create(parent, cardId, std::move(onEnd));

@@ -60,7 +60,8 @@ bool FormationBoard::pickFromPosition(int position) {
 
 void FormationBoard::dragMoved(const Touch& touch) {
     if (!_drag) return;
-    if (_drag->fromList && _drag->card.inFormation && !Rect::around(touch.start, StartSquare).contains(touch.location)) {
+    if (_drag->fromList && _drag->card.inFormation &&
+        !Rect::around(touch.start, StartSquare).contains(touch.location)) {
         _drag->vacated = true;
         if (Node* standing = figureOn(_drag->card.position)) standing->removeFromParent();
     }

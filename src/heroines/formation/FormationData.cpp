@@ -1,8 +1,13 @@
 #include "heroines/formation/FormationData.h"
 
 #include "data/ConstantsLoader.h"
+#include "data/Text.h"
 #include "data/sheets/BattleRows.h"
 #include "data/sheets/PetRows.h"
+
+namespace text_id {
+enum { PetTooYoung = 183 };
+}
 
 namespace {
 
@@ -35,6 +40,11 @@ int positionUnlockLevel(int position) {
 int getPetId(int petId, int rank) {
     const dic_data_pet_adv* pet = ConstantsLoader::petAdvConf(petId);
     return pet ? pet->formId(rank) : 0;
+}
+
+std::string petTooYoungText(int petId) {
+    const dic_data_pet_adv* pet = ConstantsLoader::petAdvConf(petId);
+    return lang::format(text_id::PetTooYoung, pet ? pet->placeLevel : 0);
 }
 
 void readCardEntries(ReadBuffer& body, int count, Zhen& zhen) {

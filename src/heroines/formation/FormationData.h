@@ -44,6 +44,9 @@ int positionUnlockLevel(int position);
 // The row of the pet sheet for a pet of that rank; 0 when there is none.
 int getPetId(int petId, int rank);
 
+// Tells from which level the pet can join a formation.
+std::string petTooYoungText(int petId);
+
 // Reads `count` entries of card id and position. One without a card, or outside the formation, is left out.
 void readCardEntries(ReadBuffer& body, int count, Zhen& zhen);
 

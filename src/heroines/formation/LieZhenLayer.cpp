@@ -1,8 +1,6 @@
 #include "heroines/formation/LieZhenLayer.h"
 
 #include "base/Routes.h"
-#include "data/ConstantsLoader.h"
-#include "data/sheets/PetRows.h"
 #include "data/Text.h"
 #include "data/serviceMajor.h"
 #include "engine/widgets/Text.h"
@@ -11,7 +9,7 @@
 namespace tag = board_tag;
 
 namespace text_id {
-enum { Joins = 79, Leaves = 80, Swapped = 81, Arranged = 82, LastHeroineStays = 83, PetStays = 84, PetTooYoung = 183 };
+enum { Joins = 79, Leaves = 80, Swapped = 81, Arranged = 82, LastHeroineStays = 83, PetStays = 84 };
 }
 
 namespace {
@@ -82,10 +80,7 @@ std::string LieZhenLayer::whyItStays(const BoardCard& card) const {
     return lineup().heroinesPlaced() == 1 ? lang::text(text_id::LastHeroineStays) : "";
 }
 
-std::string LieZhenLayer::tooYoungMessage(const BoardCard& pet) const {
-    const dic_data_pet_adv* row = ConstantsLoader::petAdvConf(pet.id);
-    return lang::format(text_id::PetTooYoung, row ? row->placeLevel : 0);
-}
+std::string LieZhenLayer::tooYoungMessage(const BoardCard& pet) const { return petTooYoungText(pet.id); }
 
 void LieZhenLayer::onDragged(const FormationChange& change) {
     _pending = change;

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "data/ConstantsLoader.h"
-#include "data/sheets/PetRows.h"
 #include "data/serviceQuorvel.h"
+#include "data/sheets/PetRows.h"
 #include "heroines/SortHelper.h"
 
 namespace {

@@ -1,4 +1,5 @@
 #include "data/DatabaseMgr.h"
+#include "data/sheets/ItemRows.h"
 #include "engine/widgets/ListView.h"
 #include "hub/HubTags.h"
 #include "items/BagTags.h"
