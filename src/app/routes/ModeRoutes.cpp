@@ -1,11 +1,12 @@
 #include "app/routes/NotBuiltYet.h"
 #include "base/Routes.h"
+#include "modes/exploration/layerCamry.h"
 
 namespace routes {
 
 Screen createArena() { return notBuiltYet("the arena"); }
 
-Screen createExploration() { return notBuiltYet("the exploration screen"); }
+Screen createExploration() { return layerCamry::create(); }
 
 Screen createTreasureHunt() { return notBuiltYet("the treasure hunt"); }
 
