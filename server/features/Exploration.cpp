@@ -35,12 +35,30 @@ struct Era {
 };
 
 const Era Eras[] = {
-    {1, 6, {"b...m...2.", "..m....m..", ".....b....", "m..1.....m", "......m...", "...m.....b"},
-     {1001, 1002, 1003}, {1002, 1004}, 3, 2, {10021, 10051, 10071, 30101}},
-    {2, 15, {"....m....b", ".m.....1..", "...b.m....", "m.......m.", "....m..2..", "b.m......."},
-     {1003, 1004, 1005}, {1005, 1006}, 4, 3, {10022, 10052, 10072, 30202}},
-    {3, 25, {"..m....m.b", "2....b....", "...m....m.", "b.....1...", "..m.m.....", ".....m.b.."},
-     {1004, 1005, 1006}, {1007, 1008}, 5, 4, {10023, 10054, 10073, 30303}},
+    {1,
+     6,
+     {"b...m...2.", "..m....m..", ".....b....", "m..1.....m", "......m...", "...m.....b"},
+     {1001, 1002, 1003},
+     {1002, 1004},
+     3,
+     2,
+     {10021, 10051, 10071, 30101}},
+    {2,
+     15,
+     {"....m....b", ".m.....1..", "...b.m....", "m.......m.", "....m..2..", "b.m......."},
+     {1003, 1004, 1005},
+     {1005, 1006},
+     4,
+     3,
+     {10022, 10052, 10072, 30202}},
+    {3,
+     25,
+     {"..m....m.b", "2....b....", "...m....m.", "b.....1...", "..m.m.....", ".....m.b.."},
+     {1004, 1005, 1006},
+     {1007, 1008},
+     5,
+     4,
+     {10023, 10054, 10073, 30303}},
 };
 
 struct Expedition {
@@ -99,7 +117,8 @@ void enterEra(Call& call) {
     if (!inside && stateOf(call.role, *era) != (resets ? Finished : Open)) return call.refuse(status::EraClosed);
 
     const int price = resets ? resetPrice(call.role, *era) : 0;
-    if (resets && ++call.role.daily<EraResets>().byEra[era->id] > ResetsPerDay) return call.refuse(status::NoAttemptsLeft);
+    if (resets && ++call.role.daily<EraResets>().byEra[era->id] > ResetsPerDay)
+        return call.refuse(status::NoAttemptsLeft);
     call.role.pay({Reward::Premium, price});
     if (resets || !inside) {
         trip.eraId = era->id;
@@ -153,14 +172,16 @@ ExplorationPrize grantPrize(Role& role, const Era& era, char mark, const Fight& 
 
     role.grant(prize.items);
     role.grant({{Reward::Coins, prize.coins}, {Reward::Exp, prize.exp.player}});
-    for (const Entrant& entrant : fight.first.entrants) gainCardExp(role, *findCard(role, entrant.cardId), prize.exp.eachCard);
+    for (const Entrant& entrant : fight.first.entrants)
+        gainCardExp(role, *findCard(role, entrant.cardId), prize.exp.eachCard);
     return prize;
 }
 
 void fightAtCell(Call& call) {
     const int column = call.in.GetChar(), row = call.in.GetChar();
     const Era* era = currentEra(call);
-    if (!era || column < 0 || column >= Columns || row < 0 || row >= Rows) return call.refuse(status::NotExploringThere);
+    if (!era || column < 0 || column >= Columns || row < 0 || row >= Rows)
+        return call.refuse(status::NotExploringThere);
     readFog(call);
     const char mark = markAt(*era, column * Rows + row);
     int& state = call.role.state<Expedition>().states[column * Rows + row];
@@ -170,7 +191,8 @@ void fightAtCell(Call& call) {
     state = fight.won() ? Beaten : Lost;
     call.role.did(Deed::ExplorationFight);
     call.out.i8(true).i8(fight.won());
-    writeExplorationRecord(call.out, fight, fight.won() ? grantPrize(call.role, *era, mark, fight) : ExplorationPrize{});
+    writeExplorationRecord(call.out, fight,
+                           fight.won() ? grantPrize(call.role, *era, mark, fight) : ExplorationPrize{});
 }
 
 void leaveEra(Call& call) {

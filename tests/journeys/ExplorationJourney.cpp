@@ -10,7 +10,7 @@ namespace tag {
 enum { Bosses = 110, Leave = 112, ClearFog = 114, ResetsLeft = 98, ContinueAfterWin = 18 };
 }
 
-constexpr eng::Vec2 FrontEra{430, 270};
+constexpr eng::Vec2 FrontEra{480, 270};
 
 class ExplorationJourney : public Journey {
 protected:
@@ -19,7 +19,8 @@ protected:
     static eng::Vec2 tile(int column, int row) { return eng::Vec2(40 + 88 * column + 44, 40 + 74 * (5 - row) + 37); }
     eng::Vec2 figure() { return waitFor("camryPlay")->worldPosition(); }
     static size_t fogMasks() {
-        return drive::visibleNodes([](eng::Node& node) { return drive::infoOf(node).image.ends_with("/mask.png"); }).size();
+        return drive::visibleNodes([](eng::Node& node) { return drive::infoOf(node).image.ends_with("/mask.png"); })
+            .size();
     }
     void enterFrontEra() {
         waitFor("CircleItems");
@@ -30,7 +31,11 @@ protected:
     // The fight is watched to its end.
     void finishFight() {
         waitUntil([&] { return shows("FightResult"); }, "the result", 240);
-        waitUntil([&] { return !all(tag::ContinueAfterWin, "FightResult").empty() || (tapAt({480, 560}), false); }, "the spoils");
+        waitUntil(
+            [&] {
+                return !all(tag::ContinueAfterWin, "FightResult").empty() || (tapAt({480, 560}), false);
+            },
+            "the spoils");
         tap(tag::ContinueAfterWin, "FightResult");
         waitFor("MapScenery");
     }
@@ -99,7 +104,7 @@ TEST_F(ExplorationJourney, ExploresLeavesResumesFinishesAndResetsAnEra) {
     tapText("OK");
     waitText("the whole realm was one wood");
     EXPECT_EQ(textOf(tag::ResetsLeft), "1");
-    drag({600, 280}, {400, 280});
+    drag(FrontEra, {300, 270});
     waitText("The dune kings");
     enterFrontEra();
     shot("explore-sands");

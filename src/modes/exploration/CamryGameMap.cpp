@@ -24,8 +24,16 @@ namespace {
 
 namespace tag {
 enum {
-    Monsters = 102, Boxes = 103, Bosses = 110, Leave = 112, Reset = 113, ClearFog = 114, BuyStamina = 164, Stamina = 165,
-    BuyCoins = 168, Coins = 169,
+    Monsters = 102,
+    Boxes = 103,
+    Bosses = 110,
+    Leave = 112,
+    Reset = 113,
+    ClearFog = 114,
+    BuyStamina = 164,
+    Stamina = 165,
+    BuyCoins = 168,
+    Coins = 169,
 };
 }
 
@@ -103,7 +111,8 @@ void CamryGameMap::redraw() {
     _grid->setState(_grid->exit, State::Visited);
     _scenery->redrawFog(*_grid);
     _root->get(tag::ClearFog).setVisible(_grid->hasFog());
-    for (const auto& [textTag, kind] : {std::pair(tag::Bosses, Kind::Boss), {tag::Boxes, Kind::Box}, {tag::Monsters, Kind::Monster}}) {
+    for (const auto& [textTag, kind] :
+         {std::pair(tag::Bosses, Kind::Boss), {tag::Boxes, Kind::Box}, {tag::Monsters, Kind::Monster}}) {
         const ExplorationGrid::Tally tally = _grid->tally(kind);
         _root->get<Text>(textTag).setText(fmt::format("{}/{}", tally.alive, tally.total));
     }
@@ -118,7 +127,8 @@ void CamryGameMap::buttonEventSelector(Widget& button) {
     case tag::BuyCoins: routes::openBuyDialog(this, BuyKind::Coins); break;
     case tag::ClearFog:
         if (_grid->map().freeFogClears > 0) return request(Command::ExploreClearFog);
-        MessageBoxTest::ask(this, lang::format(text_id::PayToClearFog, FogPrice), [this] { request(Command::ExploreClearFog); });
+        MessageBoxTest::ask(this, lang::format(text_id::PayToClearFog, FogPrice),
+                            [this] { request(Command::ExploreClearFog); });
         break;
     }
 }
@@ -221,7 +231,9 @@ void CamryGameMap::arriveAt(int node) {
 }
 
 void CamryGameMap::startFight(RecvPackage* reply) {
-    const auto outcome = parse(reply, [](ReadBuffer& body) { return std::pair<bool, bool>{body.GetBool(), body.GetBool()}; });
+    const auto outcome = parse(reply, [](ReadBuffer& body) {
+        return std::pair<bool, bool>{body.GetBool(), body.GetBool()};
+    });
     if (!outcome) return turnBack();
     const auto [hasFight, won] = *outcome;
     _won = won;

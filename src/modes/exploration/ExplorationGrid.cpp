@@ -17,7 +17,8 @@ std::optional<ExplorationGrid> ExplorationGrid::fromTileMap(const eng::TileMap& 
     grid.exit = *exit;
     grid.setState(grid.exit, State::Visited);
 
-    const std::pair<const char*, Side> sides[] = {{"up", Side::Up}, {"down", Side::Down}, {"left", Side::Left}, {"right", Side::Right}};
+    const std::pair<const char*, Side> sides[] = {
+        {"up", Side::Up}, {"down", Side::Down}, {"left", Side::Left}, {"right", Side::Right}};
     for (const eng::MapObject& wall : tiles.objects("wall")) {
         const auto node = grid.nodeAt(wall.rect.origin());
         for (const auto& [property, side] : sides) {

@@ -50,7 +50,9 @@ public:
     int exit = 0;
 
 private:
-    size_t cellIndex(int node) const { return static_cast<size_t>(node % _map.columns * _map.rows + node / _map.columns); }
+    size_t cellIndex(int node) const {
+        return static_cast<size_t>(node % _map.columns * _map.rows + node / _map.columns);
+    }
     void advance(int node, Cell::State from, Cell::State to);
 
     NetMap _map;

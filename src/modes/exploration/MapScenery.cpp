@@ -20,7 +20,8 @@ constexpr Color Unvisited{66, 66, 66};
 Ref<Node> makeBoss(int id) {
     const dic_data_camry_map* row = ConstantsLoader::camryMapConf(id);
     const Ref<Armature> boss =
-        row ? Armature::create("animated/ani_quorvel/" + row->armature + ".ExportJson", row->armature) : make<Armature>();
+        row ? Armature::create("animated/ani_quorvel/" + row->armature + ".ExportJson", row->armature)
+            : make<Armature>();
     if (row) boss->play("dai");
     boss->setScale({-FigureScale, FigureScale});
     Sprite* label = boss->addChild(Sprite::create("scenes/quorvel_camry/map/bosstext.png"));
@@ -36,7 +37,9 @@ camryPlay::camryPlay() : _figure(addChild(cast::fighter(WalkerCard))) {
     face(EMDIR::Left);
 }
 
-void camryPlay::face(EMDIR direction) { _figure->setScale({direction == EMDIR::Left ? FigureScale : -FigureScale, FigureScale}); }
+void camryPlay::face(EMDIR direction) {
+    _figure->setScale({direction == EMDIR::Left ? FigureScale : -FigureScale, FigureScale});
+}
 
 void camryPlay::walkTo(Vec2 point) {
     if (point.x != x()) face(point.x > x() ? EMDIR::Right : EMDIR::Left);
@@ -64,7 +67,8 @@ void MapScenery::addWalls(const ExplorationGrid& grid) {
     const Vec2 half = _tiles->tileSize().centre();
     for (int node = 0; node < grid.nodeCount(); ++node) {
         const auto add = [&](Side side, const char* picture, Vec2 offset) {
-            if (grid.hasWall(node, side)) addChild(Sprite::create(picture), WallOrder)->setPosition(grid.centreOf(node) + offset);
+            if (grid.hasWall(node, side))
+                addChild(Sprite::create(picture), WallOrder)->setPosition(grid.centreOf(node) + offset);
         };
         add(Side::Right, "explore_wall_upright.png", {half.x, 0});
         add(Side::Down, "explore_wall_across.png", {0, -half.y});
@@ -76,8 +80,12 @@ void MapScenery::addOccupant(const ExplorationGrid& grid, int node) {
     Node* picture = nullptr;
     switch (cell.kind) {
     case Kind::Boss: picture = addChild(makeBoss(cell.id), BossOrder); break;
-    case Kind::Monster: picture = addChild(Sprite::create("scenes/quorvel_camry/map/cy_zhandou.png"), OccupantOrder); break;
-    case Kind::Box: picture = addChild(Sprite::create("scenes/quorvel_camry/map/cy_baoxiang.png"), OccupantOrder); break;
+    case Kind::Monster:
+        picture = addChild(Sprite::create("scenes/quorvel_camry/map/cy_zhandou.png"), OccupantOrder);
+        break;
+    case Kind::Box:
+        picture = addChild(Sprite::create("scenes/quorvel_camry/map/cy_baoxiang.png"), OccupantOrder);
+        break;
     default: return;
     }
     picture->setPosition(grid.centreOf(node) + (cell.kind == Kind::Boss ? Feet : Vec2(0)));
@@ -96,7 +104,8 @@ void MapScenery::redrawFog(const ExplorationGrid& grid) {
         if (state != State::Hidden) {
             removeChildByTag(FirstMaskTag + node);
         } else if (!child(FirstMaskTag + node)) {
-            addChild(Sprite::create("scenes/quorvel_camry/mask.png"), MaskOrder, FirstMaskTag + node)->setPosition(grid.centreOf(node));
+            addChild(Sprite::create("scenes/quorvel_camry/mask.png"), MaskOrder, FirstMaskTag + node)
+                ->setPosition(grid.centreOf(node));
         }
     }
     // Monsters and boxes lie in wait, until one has beaten the player.

@@ -21,7 +21,16 @@ enum { EraLocked = 97, NoEraResets = 98, PayToResetEra = 99 };
 
 namespace {
 namespace tag {
-enum { Carousel = 6, ResetsCaption = 92, Description = 95, Back = 96, Title = 97, ResetsLeft = 98, BuyStamina = 146, Stamina = 147 };
+enum {
+    Carousel = 6,
+    ResetsCaption = 92,
+    Description = 95,
+    Back = 96,
+    Title = 97,
+    ResetsLeft = 98,
+    BuyStamina = 146,
+    Stamina = 147
+};
 }
 }  // namespace
 
@@ -69,8 +78,10 @@ void layerCamry::showEras(std::vector<CamryListData> eras) {
         static_cast<CamryCircleItemNode&>(item).UnSelect();
         showEraPanel(false);
     };
-    _root->addChild(CircleItems::create({310, 250}, 300, 100, items, [this](CircleItemNode&) { tapEra(); }, onFront, onTurn),
-                    0, tag::Carousel);
+    const auto ring = CircleItems::create(
+        {310, 250}, 300, 100, items, [this](CircleItemNode&) { tapEra(); }, onFront, onTurn);
+    ring->setPosition({50, 0});  // brings the front picture to the middle of the screen
+    _root->addChild(ring, 0, tag::Carousel);
 }
 
 // Only an era of the list can be selected.
@@ -97,7 +108,8 @@ void layerCamry::tapEra() {
     case EMCamryListState::Locked: routes::showToast(lang::text(text_id::EraLocked)); break;
     case EMCamryListState::Finished:
         if (era.resetsLeft <= 0) return routes::showToast(lang::text(text_id::NoEraResets));
-        MessageBoxTest::ask(this, lang::format(text_id::PayToResetEra, era.resetCost), [this] { enter(EMThruType::Reset); });
+        MessageBoxTest::ask(this, lang::format(text_id::PayToResetEra, era.resetCost),
+                            [this] { enter(EMThruType::Reset); });
         break;
     }
 }

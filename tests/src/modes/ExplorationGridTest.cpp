@@ -55,7 +55,8 @@ TEST_F(ExplorationMaps, EveryTileOfEveryMapCanBeReachedAndTheExitTakesADetour) {
         const auto tiles = eng::TileMap::create(fmt::format("scenes/quorvel_camry/map/map{}.tmx", number));
         const auto grid = ExplorationGrid::fromTileMap(*tiles, foggedMap(10, 6));
         ASSERT_TRUE(grid) << number;
-        for (int node = 0; node < grid->nodeCount(); ++node) EXPECT_FALSE(grid->CreatePathBFS(grid->start, node).empty());
+        for (int node = 0; node < grid->nodeCount(); ++node)
+            EXPECT_FALSE(grid->CreatePathBFS(grid->start, node).empty());
         EXPECT_GT(grid->CreatePathBFS(grid->start, grid->exit).size(), 9u + 5u) << number;
         EXPECT_FALSE(ExplorationGrid::fromTileMap(*tiles, foggedMap(6, 10)));
     }
