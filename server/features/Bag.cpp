@@ -153,6 +153,7 @@ const Feature bag("bag", [](Registry& on) {
     on.request(Sell, sell);
     on.request(FeedPotions, feedPotions);
     on.request(Compose, compose);
+    on.veteran([](Role& role) { role.grant(Reward::item(FirstVipGift)); });
 });
 
 }  // namespace

@@ -170,7 +170,9 @@ void PopupPackExUse::onTouchEnded(const Touch& touch) {
 
 void PopupPackExUse::report() {
     const bool barsMove = std::ranges::any_of(_drinkers, [](const Drinker& each) { return !each.moves.empty(); });
-    if (_reported || barsMove || MajorInfo::getInstance()->guideStep == FeedingGuideStep) return;
+    // A popup that is still coming in could not close when the reply arrives.
+    const bool comingIn = scaleX() < 1;
+    if (_reported || barsMove || comingIn || MajorInfo::getInstance()->guideStep == FeedingGuideStep) return;
     std::vector<std::array<int32_t, 2>> uses;
     for (const Drinker& drinker : _drinkers) {
         if (drinker.uses > 0) uses.push_back({drinker.card.id, drinker.uses});

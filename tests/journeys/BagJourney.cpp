@@ -10,7 +10,7 @@ namespace {
 using namespace bag_tag;
 
 constexpr int StarterPack = 10001, SmallPotion = 10021, Tome = 10034, RoughRuby = 30101, CutRuby = 30201;
-constexpr int WeaponDetailName = 89, Lyra = 53;
+constexpr int WeaponDetailName = 89, SoulDetailName = 98, Lyra = 53;
 constexpr eng::Vec2 OutsideThePopup{940, 20};
 
 class BagJourney : public Journey {
@@ -75,7 +75,9 @@ TEST_F(BagJourney, TheVeteranSellsWeaponsAndSouls) {
     EXPECT_GT(node(WeaponDetailName).worldPosition().x, 960) << "nothing is selected any more";
 
     tap(SoulsTab);
+    step(0.3f);
     tapNth(4, CellButton);
+    EXPECT_EQ(textOf(SoulDetailName), "Fern's Soul");
     shot("bag-souls");
     tap(Sell);
     tap(SellConfirm);
@@ -84,6 +86,16 @@ TEST_F(BagJourney, TheVeteranSellsWeaponsAndSouls) {
     expectInStepWithServer();
     tap(Back);
     waitFor("MainLayer");
+
+    bool returned = false;
+    waitFor("MainLayer")->addChild(routes::createBagOfGoods([&] { returned = true; }), 100);
+    waitText("Small EXP Potion", Grid);
+    tap(Back, "packLayer");
+    waitGone("packLayer");
+    EXPECT_TRUE(returned);
+    open();
+    tap(Catalogue);
+    waitFor("TuJianLayer");
 }
 
 TEST_F(BagJourney, OpensPacksUsesTonicsAndCombinesGems) {

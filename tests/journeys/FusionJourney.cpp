@@ -37,6 +37,7 @@ protected:
 
 TEST_F(FusionJourney, FusesForFreeThenForCoinsAndForDiamonds) {
     open({{FourStar, 5}, {ThreeStar, 36}, {FiveStar, 7}});
+    step(0.3f);
     shot("fusion");
     const int coins = player().coins, premium = player().premium;
     tap(Fuse);
