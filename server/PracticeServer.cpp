@@ -10,6 +10,7 @@
 #include "server/core/Answer.h"
 #include "server/core/Feature.h"
 #include "server/model/Accounts.h"
+#include "server/model/Guilds.h"
 #include "server/model/Roster.h"
 #include "server/transport/GameSocket.h"
 #include "server/transport/HttpService.h"
@@ -117,7 +118,11 @@ std::unique_ptr<PracticeServer> PracticeServer::start(const Options& options) {
     if (!store) return cannotStart("the saved game cannot be opened");
 
     auto parts = std::make_unique<Parts>(options, std::move(store), Sheets(std::move(files)));
-    if (!parts->transact([&] { addBots(parts->world); })) return cannotStart("the saved game cannot be written");
+    const auto populate = [&world = parts->world] {
+        addBots(world);
+        addBotGuilds(world);
+    };
+    if (!parts->transact(populate)) return cannotStart("the saved game cannot be written");
     if (!parts->game.setListening(true)) return cannotStart("no port for the game");
     parts->watchClock();
     parts->thread = std::thread([&io = parts->io] { io.run(); });
