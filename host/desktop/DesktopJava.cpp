@@ -1,7 +1,9 @@
 #include "host/desktop/DesktopJava.h"
 
+#include "base/Routes.h"
 #include "bridge/NativeMethods.h"
 #include "engine/app/Director.h"
+#include "engine/base/Json.h"
 
 namespace {
 
@@ -17,9 +19,10 @@ std::string textAt(const JavaArguments& arguments, size_t index) {
 
 }  // namespace
 
-DesktopJava::DesktopJava(std::string resourcePath, std::string loginUrl)
+DesktopJava::DesktopJava(std::string resourcePath, std::string loginUrl, bool practice)
     : _resourcePath(std::move(resourcePath)),
       _loginUrl(std::move(loginUrl)),
+      _practice(practice),
       _timer(eng::director().scheduler().every(0, [this](float dt) { sendDueAnswers(dt); })) {}
 
 void DesktopJava::showSplash() { answerAfter(SplashSeconds, native::replaceLoginSecne); }
@@ -32,7 +35,7 @@ void DesktopJava::callVoid(const std::string& method, const JavaArguments& argum
         _accessToken = textAt(arguments, 0);
         _refreshToken = textAt(arguments, 1);
     } else if (method == "SDKPay") {
-        answerAfter(DialogSeconds, native::sendPelkoCharge);
+        offerPayment(textAt(arguments, 0));
     } else if (method == "sendPelkoPay") {
         answerAfter(0, [] { native::payResult(PaymentSucceeded); });
     } else if (method == "playVideo") {
@@ -49,6 +52,16 @@ std::string DesktopJava::callString(const std::string& method, const JavaArgumen
     if (method == "getRefreshToken") return _refreshToken;
     if (method == "getChannel") return Channel;
     return "";
+}
+
+void DesktopJava::offerPayment(const std::string& order) {
+    constexpr int Question = 0, Notice = 1;
+    if (!_practice)
+        return routes::showConfirmBox("Payments here are pretend and need the practice server. Nothing was paid.",
+                                      Notice);
+    const std::string price = eng::Json::parse(order)["_price"].asString();
+    routes::showConfirmBox("Pretend to pay " + price + "?\nNo real money is charged.", Question,
+                           [this] { answerAfter(DialogSeconds, native::sendPelkoCharge); });
 }
 
 void DesktopJava::record(const std::string& method, JavaArguments arguments) {

@@ -14,7 +14,8 @@ public:
         JavaArguments arguments;
     };
 
-    DesktopJava(std::string resourcePath, std::string loginUrl);
+    // Only a practice server may be told of a payment that nobody has made.
+    DesktopJava(std::string resourcePath, std::string loginUrl, bool practice);
 
     // The platform's splash, at whose end it asks for the login screen.
     void showSplash();
@@ -33,12 +34,14 @@ private:
     };
 
     void record(const std::string& method, JavaArguments arguments);
+    void offerPayment(const std::string& order);
     // The platform's screens take their time in game time, so that a driver need not wait for them.
     void answerAfter(float seconds, eng::Task call);
     void sendDueAnswers(float dt);
 
     std::string _resourcePath;
     std::string _loginUrl;
+    bool _practice;
     std::string _accessToken;
     std::string _refreshToken;
     std::vector<Call> _calls;

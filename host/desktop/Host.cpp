@@ -31,8 +31,8 @@ std::unique_ptr<Host> Host::launch(const HostOptions& options, eng::View::Mode m
 
     eng::files::setSearchPaths({bakedPackage()});
     LoginCentre::host = options.loginCentre;
-    host->_java =
-        std::make_unique<DesktopJava>(options.assets, host->_server ? host->_server->loginUrl() : options.loginUrl);
+    host->_java = std::make_unique<DesktopJava>(
+        options.assets, host->_server ? host->_server->loginUrl() : options.loginUrl, host->_server != nullptr);
     if (!eng::director().launch(host->_application)) return nullptr;
     if (!LoginCentre::isConfigured()) host->_java->showSplash();
     return host;

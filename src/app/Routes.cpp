@@ -2,17 +2,10 @@
 
 #include "app/AppDelegate.h"
 #include "engine/app/Director.h"
-#include "engine/base/Log.h"
 #include "ui/popups/MessageBoxTest.h"
 #include "ui/popups/Toast.h"
 #include "ui/popups/UserGradeEffect.h"
 #include "ui/widgets/SpiritBose.h"
-
-namespace {
-
-void notBuiltYet(const char* screen) { eng::log("not built yet: %s", screen); }
-
-}  // namespace
 
 namespace routes {
 
@@ -37,15 +30,5 @@ void showGuideFigure() {
     scene->removeChildByTag(SpiritBose::Tag);
     scene->addChild(SpiritBose::create(), SpiritBose::ZOrder, SpiritBose::Tag);
 }
-
-void reportGooglePlayCharge(const std::string&, const std::string&, const std::string&) {
-    notBuiltYet("the VIP screen");
-}
-
-void reportGooglePlayChannelCharge(const std::string&, const std::string&, const std::string&, const std::string&) {
-    notBuiltYet("the VIP screen");
-}
-
-void reportPlatformCharge() { notBuiltYet("the VIP screen"); }
 
 }  // namespace routes

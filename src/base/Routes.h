@@ -122,7 +122,9 @@ Screen createVip();
 // Both give the VIP screen with its recharge list showing.
 Screen createRecharge();
 void openRecharge(eng::Node* parent, int zOrder = 0);
+// The shop at its card draw, or at what it sells for honour.
 Screen createShop();
+Screen createHonourShop();
 Screen createMysteryShop();
 
 // Events

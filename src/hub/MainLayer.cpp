@@ -97,6 +97,11 @@ void MainLayer::build() {
     effectsMgr::addEffect2(this, {915, 400});
 }
 
+void MainLayer::setSpaceShopLefttime(int seconds) {
+    _shopSeconds = seconds;
+    if (_root) _root->get(hub_tag::MysteryShopOpen).setVisible(player().mysteryShopOpen);
+}
+
 void MainLayer::LevelMainLayer(int screen) {
     _lastChild = screen;
     _tutorialMayRun = false;

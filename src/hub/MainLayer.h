@@ -22,7 +22,7 @@ public:
     // A screen with this serial number has opened over the hub, or has closed again. No tutorial starts in between.
     void LevelMainLayer(int screen);
     void ReturnMainLayer(int screen);
-    void setSpaceShopLefttime(int seconds) { _shopSeconds = seconds; }
+    void setSpaceShopLefttime(int seconds);
 
     void sendQuorvelesReq() { request(Command::CardList); }
     void sendTipsAllMsg() { requestQuietly(Command::RedDots); }

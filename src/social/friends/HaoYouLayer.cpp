@@ -107,7 +107,7 @@ void HaoYouLayer::buttonCallback(Widget& button) {
     case tag::Close: close(); break;
     case tag::AllGifts: sendAutoGiftReq(); break;
     case tag::Search: search(); break;
-    case tag::Shop: addChild(routes::createShop()); break;
+    case tag::Shop: addChild(routes::createHonourShop()); break;
     case tag::SendFeedback:
         if (const auto text = written(tag::FeedbackField)) sendFeedBackReq(*text);
         break;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "commerce/shop/ShopProtocol.h"
+#include "ui/items/Items.h"
+
+// A row of any shop, as cells and popups show it.
+struct Ware {
+    // The tags of the widgets that show one.
+    struct Tags {
+        int picture, name, price, currency;
+    };
+
+    explicit Ware(const ShopItem& row);
+    explicit Ware(const SpaceShopItem& offer);
+
+    void show(eng::Node& layout, const Tags& tags) const;
+
+    Item item;  // Empty for an unknown kind or id.
+    int count;
+    bool soldOut;
+    Currency currency;
+    int price;
+};
