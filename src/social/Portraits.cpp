@@ -6,11 +6,6 @@
 
 namespace portrait {
 
-void showHead(eng::ImageView& image, int cardId) {
-    const dic_data_soldier* card = ConstantsLoader::soldierConf(cardId);
-    image.setPicture(card ? card->headIcon : "kit_slot.png");
-}
-
 void showVipFrame(eng::ImageView& image, int vip) {
     const dic_data_vip* row = vip != 0 ? ConstantsLoader::vipConf(vip) : nullptr;
     image.setVisible(row != nullptr);

@@ -159,7 +159,7 @@ void LoadLayer::loadBarCallback() {
         break;
     case Battle: break;
     case StageMap: next = routes::createChapterMap(); break;
-    case ArenaHost: next = routes::createArena(); break;
+    case ArenaHost: return routes::showLadder(false);
     case ExplorationFight:
     case GuildFight:
     case TreasureFight: parent()->addChild(next, BattleZOrder, tag()); return removeFromParent();

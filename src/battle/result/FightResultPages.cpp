@@ -16,7 +16,6 @@
 #include "ui/Layout.h"
 #include "ui/cast/Cast.h"
 #include "ui/effects/effectsMgr.h"
-#include "ui/items/IconHelp.h"
 
 using namespace eng;
 
@@ -129,16 +128,13 @@ void FightResult::showReport() {
 }
 
 void FightResult::showTreasure() {
-    constexpr int UnknownProfession = 4;
     Widget& root = showLayout("quorvel_fight_11");
     addLiZi(treasure_tag::Rays);
     const Item weapon = _summary.awards.empty() ? Item{} : awardItem(_summary.awards.front());
     ImageView& slot = root.get<ImageView>(treasure_tag::Weapon);
     if (!weapon) return slot.setVisible(false);
 
-    const dic_data_soldier* owner = ConstantsLoader::soldierConf(weapon.id - WeaponIdOffset);
-    slot.setPicture(weapon.icon);
-    IconHelp::setIconFrame(&slot, IconFrameType::Profession, owner ? owner->profession : UnknownProfession);
+    items::dressWeapon(slot, weapon.id);
     root.get<Text>(treasure_tag::Name).setText(weapon.name);
 }
 

@@ -11,11 +11,6 @@ enum { PetTooYoung = 183 };
 
 namespace {
 
-void stand(Zhen& zhen, const CardData& card) {
-    if (card.id == 0 || card.position < 0 || card.position > ZhenData::PetPosition) return;
-    zhen[card.position].card = std::make_shared<CardData>(card);
-}
-
 CardData readPetEntry(ReadBuffer& in) {
     return {.id = in.GetInt(),
             .position = ZhenData::PetPosition,
@@ -25,6 +20,11 @@ CardData readPetEntry(ReadBuffer& in) {
 }
 
 }  // namespace
+
+void standCard(Zhen& zhen, const CardData& card) {
+    if (card.id == 0 || card.position < 0 || card.position > ZhenData::PetPosition) return;
+    zhen[card.position].card = std::make_shared<CardData>(card);
+}
 
 Zhen emptyZhen() {
     Zhen zhen;
@@ -51,7 +51,7 @@ void readCardEntries(ReadBuffer& body, int count, Zhen& zhen) {
     const auto readEntry = [](ReadBuffer& in) {
         return CardData{.id = in.GetInt(), .position = in.GetChar(), .inFormation = true};
     };
-    for (const CardData& card : readList(body, count, readEntry)) stand(zhen, card);
+    for (const CardData& card : readList(body, count, readEntry)) standCard(zhen, card);
 }
 
 RivalFormation readRivalFormation(ReadBuffer& body) {
@@ -59,7 +59,7 @@ RivalFormation readRivalFormation(ReadBuffer& body) {
     body.Skip(2);  // its capacity and its filled count, which the viewer works out itself
     readCardEntries(body, body.GetShort(), rival.zhen);
     for (const CardData& pet : readList(body, body.GetShort(), readPetEntry)) {
-        if (pet.inFormation) stand(rival.zhen, pet);
+        if (pet.inFormation) standCard(rival.zhen, pet);
     }
     return rival;
 }

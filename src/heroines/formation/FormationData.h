@@ -39,6 +39,8 @@ using Zhen = std::array<ZhenData, ZhenData::PetPosition + 1>;
 
 // Every position unlocked and empty.
 Zhen emptyZhen();
+// Puts the card at its position, unless it has no id or lies outside the formation.
+void standCard(Zhen& zhen, const CardData& card);
 // The player level from which the position can be used.
 int positionUnlockLevel(int position);
 // The row of the pet sheet for a pet of that rank; 0 when there is none.

@@ -9,6 +9,7 @@
 #include "engine/widgets/TextField.h"
 #include "social/Portraits.h"
 #include "social/friends/JiaHaoYou.h"
+#include "ui/cast/Cast.h"
 #include "ui/widgets/ScrollBar.h"
 
 using namespace eng;
@@ -86,7 +87,7 @@ void LiaoTianLayer::showChannel(enum_chattype channel) {
 void LiaoTianLayer::setMsgData(const game_data_chat& line, enum_chattype channel) {
     ListView& list = *_lists.at(channel);
     Widget* row = list.pushItem(layouts::load("scenes/quorvel_liaotian/quorvel_liaotian_2.ExportJson"));
-    portrait::showHead(row->get<ImageView>(tag::Head), line.iconCardId);
+    cast::showHead(row->get<ImageView>(tag::Head), line.iconCardId);
     portrait::showVipFrame(row->get<ImageView>(tag::VipFrame), line.vip);
     row->get<Text>(tag::Name).setText(line.senderName);
     row->get<Text>(tag::Words).setText(line.text);

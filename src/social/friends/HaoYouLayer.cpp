@@ -10,9 +10,9 @@
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/TextField.h"
-#include "social/Portraits.h"
 #include "social/debug/Mydebug.h"
 #include "social/friends/JiaHaoYou.h"
+#include "ui/cast/Cast.h"
 #include "ui/items/Items.h"
 #include "ui/popups/MessageBoxTest.h"
 #include "ui/widgets/ScrollBar.h"
@@ -213,7 +213,7 @@ void HaoYouLayer::setDatas() {
 
 void HaoYouLayer::addRow(const HaoYouData& entry) {
     const Ref<Widget> row = layouts::load("scenes/quorvel_haoyou/quorvel_haoyou_3.ExportJson");
-    portrait::showHead(row->get<ImageView>(row_tag::Head), entry.iconCardId);
+    cast::showHead(row->get<ImageView>(row_tag::Head), entry.iconCardId);
     row->get<Text>(row_tag::Name).setText(entry.name);
     row->get<Text>(row_tag::Level).setNumber(entry.level);
     row->onTap([this](Widget& tapped) { viewSelectCallback(tapped); });
@@ -246,7 +246,7 @@ void HaoYouLayer::selectHaoYou(int index) {
     _selectedId = chosen.roleId;
     Node& details = _root->get(tag::Details);
     details.setVisible(true);
-    portrait::showHead(details.get<ImageView>(tag::Head), chosen.iconCardId);
+    cast::showHead(details.get<ImageView>(tag::Head), chosen.iconCardId);
     details.get<Text>(tag::Name).setText(chosen.name);
     details.get<Text>(tag::FightValue).setNumber(chosen.fightValue);
     details.get<Text>(tag::Level).setNumber(chosen.level);
@@ -266,7 +266,7 @@ void HaoYouLayer::setLiaoTianDatas(const std::vector<game_data_chat>& lines) {
     list.removeAllItems();
     for (const game_data_chat& line : lines) {
         Widget* row = list.pushItem(layouts::load("scenes/quorvel_haoyou/quorvel_haoyou_4.ExportJson"));
-        portrait::showHead(row->get<ImageView>(whisper_tag::Head), line.iconCardId);
+        cast::showHead(row->get<ImageView>(whisper_tag::Head), line.iconCardId);
         row->get<Text>(whisper_tag::Name).setText(line.senderName);
         row->get<Text>(whisper_tag::Words).setText(line.text);
         row->get<Text>(whisper_tag::Time).setText(line.time);

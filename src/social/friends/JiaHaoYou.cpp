@@ -2,9 +2,9 @@
 
 #include "engine/base/Log.h"
 #include "engine/widgets/Text.h"
-#include "social/Portraits.h"
 #include "social/SocialLayer.h"
 #include "ui/Layout.h"
+#include "ui/cast/Cast.h"
 
 using namespace eng;
 
@@ -37,7 +37,7 @@ void JiaHaoYou::show(const HaoYouData& found) {
         if (button.tag() == tag::Close) removeFromParent();
     };
     Widget& root = ui::addLayout(*this, "scenes/quorvel_haoyou/quorvel_haoyou_2.ExportJson", onButton);
-    portrait::showHead(root.get<ImageView>(tag::Head), found.iconCardId);
+    cast::showHead(root.get<ImageView>(tag::Head), found.iconCardId);
     root.get<Text>(tag::Name).setText(found.name);
     root.get<Text>(tag::Level).setNumber(found.level);
     root.get<Text>(tag::FightValue).setNumber(found.fightValue);

@@ -6,7 +6,7 @@
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/RichText.h"
 #include "engine/widgets/Text.h"
-#include "social/Portraits.h"
+#include "ui/cast/Cast.h"
 #include "ui/items/Items.h"
 #include "ui/widgets/ScrollBar.h"
 
@@ -176,7 +176,7 @@ Ref<Widget> YouJianLayer::makeRow(const YouJianData& mail) {
     if (mail.kind == MailKind::FriendRequest) {
         offer(row_tag::Decline, "ui_youjian021.png", [this, id = mail.id] { sendMailFriend(id, false); });
         offer(row_tag::Take, "ui_youjian023.png", [this, id = mail.id] { sendMailFriend(id, true); });
-        portrait::showHead(icon, mail.requester.iconCardId);
+        cast::showHead(icon, mail.requester.iconCardId);
     } else if (mail.hasAttachments()) {
         offer(row_tag::Take, "ui_youjian024.png", [this, id = mail.id, kind = mail.kind] { sendMailAward(id, kind); });
         if (!mail.attachments.empty()) icon.setPicture(getDaoJuIcon(mail.attachments.front()));
@@ -206,7 +206,7 @@ void YouJianLayer::setDetailData(YouJianData& mail) {
     showBody(panel.get<ListView>(tags.body), mail.body);
 
     if (isRequest) {
-        portrait::showHead(panel.get<ImageView>(tag::Head), mail.requester.iconCardId);
+        cast::showHead(panel.get<ImageView>(tag::Head), mail.requester.iconCardId);
         panel.get<Text>(tag::Level).setNumber(mail.requester.level);
         panel.get<Text>(tag::Vip).setNumber(mail.requester.vip);
         panel.get<Text>(tag::FightValue).setNumber(mail.requester.fightValue);

@@ -8,7 +8,7 @@
 #include "data/sheets/CardRows.h"
 #include "engine/widgets/Layouts.h"
 #include "engine/widgets/Text.h"
-#include "social/Portraits.h"
+#include "ui/cast/Cast.h"
 #include "ui/widgets/NodeGrayUtils.h"
 
 using namespace eng;
@@ -54,7 +54,7 @@ void AvatarPicker::addIcon(Widget& page, int index) {
     icon->setPosition(FirstIcon + Spacing * Vec2(index % Columns, index % PerPage / Columns));
     icon->onTap([this, index](Widget&) { selectButton(index); });
     auto& head = icon->get<ImageView>(tag::Head);
-    portrait::showHead(head, _cardIds[index]);
+    cast::showHead(head, _cardIds[index]);
     if (index >= _unlockedCount) NodeGrayUtils::AddColorGray(&head);
     _marks.push_back(&icon->get(tag::Mark));
 }

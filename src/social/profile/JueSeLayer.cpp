@@ -12,6 +12,7 @@
 #include "net/LoginCentre.h"
 #include "social/Portraits.h"
 #include "social/profile/ProfileTags.h"
+#include "ui/cast/Cast.h"
 #include "ui/popups/MessageBoxTest.h"
 
 using namespace eng;
@@ -65,7 +66,7 @@ void JueSeLayer::setData(MajorInfo& state) {
 
 void JueSeLayer::setTouXiang(int cardId, int vip) {
     if (cardId == 0) cardId = 1;
-    portrait::showHead(_root->get<ImageView>(tag::Head), cardId);
+    cast::showHead(_root->get<ImageView>(tag::Head), cardId);
     portrait::showVipFrame(_root->get<ImageView>(tag::HeadFrame), vip);
     if (std::exchange(player().avatar, cardId) != cardId) serviceMajor::getInstance()->setMajor();
 }

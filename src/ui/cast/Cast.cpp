@@ -33,6 +33,11 @@ eng::Ref<eng::Armature> fighter(int cardId) { return atRest(ConstantsLoader::sol
 
 eng::Ref<eng::Armature> pet(int formId) { return atRest(ConstantsLoader::petConf(formId)); }
 
+void showHead(eng::ImageView& image, int cardId) {
+    const dic_data_soldier* card = ConstantsLoader::soldierConf(cardId);
+    image.setPicture(card ? card->headIcon : "kit_slot.png");
+}
+
 void dressHead(eng::ImageView& slot, int cardId, int level, int rank) {
     const auto* row = ConstantsLoader::soldierConf(cardId);
     if (!row) return items::dress(slot, Item{});

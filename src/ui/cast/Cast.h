@@ -18,6 +18,8 @@ eng::Ref<eng::Armature> fighter(int cardId);
 // The same for a row of the pet sheet.
 eng::Ref<eng::Armature> pet(int formId);
 
+// Her bare head, as an avatar; an empty slot for a card without a row.
+void showHead(eng::ImageView& image, int cardId);
 // Her head in a slot, with the frame of her rank, her level and her stars.
 void dressHead(eng::ImageView& slot, int cardId, int level, int rank);
 inline void dressHead(eng::ImageView& slot, const game_data_quorvel& card) {

@@ -112,4 +112,11 @@ void dress(eng::ImageView& slot, const Item& item, int count, Tooltip tooltip) {
     HotnessView::addHot(&slot, explained ? item.name + "\n" + item.description : "");
 }
 
+void dressWeapon(eng::ImageView& slot, int weaponId) {
+    constexpr int UnknownProfession = 4;
+    const dic_data_soldier* owner = ConstantsLoader::soldierConf(weaponId - WeaponIdOffset);
+    slot.setPicture(weapon(weaponId).icon);
+    IconHelp::setIconFrame(&slot, IconFrameType::Profession, owner ? owner->profession : UnknownProfession);
+}
+
 }  // namespace items

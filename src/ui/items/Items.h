@@ -43,5 +43,7 @@ void dress(eng::ImageView& slot, const Item& item, int count = 0, Tooltip toolti
 inline void dress(eng::ImageView& slot, const quorvel_daoju_data& reward) {
     dress(slot, ofReward(reward), reward.count);
 }
+// A weapon as the treasure hunt shows it: with the profession of its heroine, and without a tooltip.
+void dressWeapon(eng::ImageView& slot, int weaponId);
 
 }  // namespace items
