@@ -266,6 +266,13 @@ TEST_F(CommerceJourney, OrdersKeepToTheirProductAndStoresReportTheirCharges) {
     settle();
     EXPECT_EQ(player().premium, premium + 2 * 60 + 2 * 300 + 65);
     expectTotalsInStep();
+
+    DesktopJava withOtherServer("", "", false);
+    withOtherServer.callVoid("SDKPay", javaCalls("SDKPay").back());
+    EXPECT_TRUE(sees("Nothing was paid"));
+    tapText("OK");
+    step(1);
+    EXPECT_EQ(requestCount(Command::PlatformCharge), 0);
 }
 
 // The lucky wheel.
@@ -319,6 +326,14 @@ TEST_F(CommerceJourney, TheWheelPaysTheSlotUnderItsPointerAndItsScoreBuysRewards
         EXPECT_TRUE(all(Prize, Wheel).empty());
     }
     EXPECT_EQ(requestCount(Command::WheelSpin), 4);
+
+    // A spin without an answer is given up, and its prize is shown when the answer comes after all.
+    server().holdNext(static_cast<int>(Command::WheelSpin));
+    swipe(true);
+    EXPECT_TRUE(all(Hint, Wheel).empty());
+    node(Hint, Wheel);
+    server().releaseHeld();
+    tap(Prize, Wheel);
     tap(Close, Wheel);
     waitGone(Wheel);
 }
