@@ -1,7 +1,5 @@
 #pragma once
 
-#include <map>
-
 #include "base/ReadBuffer.h"
 #include "base/Routes.h"
 
@@ -12,8 +10,5 @@ struct Refill {
     int cost = 0;  // in the premium currency
 };
 Refill readRefill(ReadBuffer& body);
-
-// Whether each type of role activity is open. A type that is repeated keeps its first entry.
-std::map<int, bool> readActivityStates(ReadBuffer& body);
 
 enum class RatingPlatform : char { GooglePlay = 0, Facebook = 1 };

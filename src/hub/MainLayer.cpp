@@ -10,6 +10,7 @@
 #include "engine/base/Events.h"
 #include "engine/base/Log.h"
 #include "engine/services/KeyValueStore.h"
+#include "events/activities/ActivityProtocol.h"
 #include "hub/HubProtocol.h"
 #include "hub/HubRules.h"
 #include "hub/HubTags.h"

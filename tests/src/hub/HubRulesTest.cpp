@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "events/activities/ActivityProtocol.h"
 #include "hub/HubProtocol.h"
 
 using testing::ElementsAre;

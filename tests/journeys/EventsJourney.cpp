@@ -1,0 +1,263 @@
+#include "engine/services/KeyValueStore.h"
+#include "engine/widgets/Text.h"
+#include "events/Chest.h"
+#include "events/tasks/TaskTags.h"
+#include "hub/HubTags.h"
+#include "server/model/Prizes.h"
+#include "server/model/Recharge.h"
+#include "tests/journeys/support/Journey.h"
+#include "ui/widgets/MyTipsNode.h"
+
+namespace {
+
+class EventsJourney : public Journey {
+protected:
+    void open(int hubButton, const char* screen) {
+        tap(hubButton);
+        waitFor(screen);
+        settle();
+    }
+    void press(int tag, const Within& within) {
+        tap(tag, within);
+        settle();
+    }
+    void confirm() {
+        tapText("OK");
+        settle();
+    }
+    bool hasDot(int tag, const Within& within) { return node(tag, within).child(MyTipsNode::Tag) != nullptr; }
+    int itemCount(int itemId) {
+        int count = 0;
+        server().withRole([&](server::Role& role) { count = role.itemCount(itemId); });
+        return count;
+    }
+    void expectTotalsInStep() {
+        server().withRole([&](server::Role& role) {
+            EXPECT_EQ(player().premium, role.profile().premium);
+            EXPECT_EQ(player().coins, role.profile().coins);
+            EXPECT_EQ(player().third, role.profile().third);
+        });
+    }
+};
+
+TEST_F(EventsJourney, AchievementsAreClaimedInChainsAndARefusedOneComesBack) {
+    constexpr int Name = 12, Claim = 16, Shower = 51517;
+    constexpr const char* Screen = "RenWuLayer";
+    enterAsVeteran();
+    open(hub_tag::Tasks, Screen);
+    shot("achievements");
+    const auto firstName = [&] { return node(task_tag::Achievements, Screen).get<eng::Text>(Name).text(); };
+    const std::string first = firstName();
+
+    server().overrideNextReply(static_cast<int>(Command::TaskClaim), server::status::NotNow, {});
+    tapNth(0, Claim, Screen);
+    settle();
+    EXPECT_EQ(firstName(), first);
+
+    // Those that pay Diamonds come first, and then one that pays potions.
+    while (firstName() != "Sisterhood I") {
+        tapNth(0, Claim, Screen);
+        waitText("Diamonds*");
+        EXPECT_EQ(all(Shower).size(), 1u);
+        confirm();
+        EXPECT_TRUE(all(Shower).empty());
+    }
+    const int potions = itemCount(server::prize::MediumPotion);
+    tapNth(0, Claim, Screen);
+    waitText("Medium EXP Potion*2   Diamonds*20   ");
+    waitUntil([&] { return firstName() == "Sisterhood II"; });
+    EXPECT_EQ(itemCount(server::prize::MediumPotion), potions + 2);
+    expectTotalsInStep();
+
+    press(task_tag::DailyTab, Screen);
+    EXPECT_TRUE(sees("No task in hand"));
+    tap(task_tag::Close, Screen);
+    waitGone(Screen);
+}
+
+TEST_F(EventsJourney, TheDiceDealTasksThatDeedsComplete) {
+    using namespace task_tag;
+    constexpr int BoardTab = 23, VisitedScreen = 1028;
+    constexpr const char* Page = "RenWuLayer";
+    enterAsVeteran();
+    open(hub_tag::Rewards, "RewardLayer");
+    press(BoardTab, "RewardLayer");
+    shot("board");
+
+    tapAt(drive::centreOf(node(Chest::FirstTag, Page)));
+    waitText("Medium EXP Potion");
+    EXPECT_EQ(static_cast<Chest&>(node(Chest::FirstTag, Page)).movementName(), "box3");
+
+    tapAt(drive::centreOf(node(FirstDie, Page)));
+    waitUntil([&] { return textOf(RollsLeft, Page) == "11"; });
+    int cell = 2;
+    for (int die = 0; die < 2; ++die) cell += static_cast<eng::Armature&>(node(FirstDie + die)).currentFrame() + 1;
+    const eng::Vec2 goal = node(FirstCell + cell % 14, Page).position() + eng::Vec2(0, 2);
+    const eng::Node& figure = *node(Board, Page).children().back();
+    waitUntil([&] { return figure.position() == goal; });
+    shot("board-task");
+    press(Roll, Page);
+    EXPECT_TRUE(sees("Finish your task"));
+
+    const int premium = player().premium;
+    for (const char* question : {"left: 3", "left: 2", "left: 1", "Spend 10 Diamonds"}) {
+        const std::string task = textOf(TaskText, Page);
+        tap(Skip, Page);
+        waitText(question);
+        confirm();
+        EXPECT_NE(textOf(TaskText, Page), task);
+    }
+    EXPECT_EQ(player().premium, premium - 10);
+
+    tap(Go, Page);
+    server().withRole([](server::Role& role) {
+        using enum server::Deed;
+        for (const auto deed : {WinStage, WinEliteStage, UsePotion, UpgradeSkill, UpgradeWeapon, CareForPet, ArenaFight,
+                                RaceFight, BuyInShop})
+            role.did(deed, 3);
+    });
+    settle();
+    waitFor("RewardLayer")->removeChildByTag(VisitedScreen);
+    press(ClaimTask, Page);
+    EXPECT_TRUE(sees("No task in hand"));
+
+    press(Roll, Page);
+    EXPECT_TRUE(sees("0/", Page)) << "earlier deeds do not count";
+    press(InstantComplete, Page);
+    EXPECT_TRUE(sees("No task in hand"));
+    expectTotalsInStep();
+}
+
+TEST_F(EventsJourney, TheRewardCentrePaysEachOfItsGiftsOnce) {
+    constexpr int VipTab = 90, LevelTab = 92, OpeningTab = 94, CodeTab = 96, Close = 18;
+    constexpr int Sign = 10010, DayNumber = 109, ClaimVip = 10107, ClaimRow = 10066, OpenBox = 10245, LastBox = 10262;
+    constexpr int CodeField = 10115, Redeem = 10116;
+    constexpr const char* Centre = "RewardLayer";
+    enterAsVeteran();
+    open(hub_tag::Rewards, Centre);
+    shot("sign-in");
+    EXPECT_EQ(textOf(DayNumber, Centre), "4");
+    press(Sign, Centre);
+    EXPECT_TRUE(sees("Diamonds*50"));
+    EXPECT_TRUE(eng::settings().getBool("IsSigin"));
+    for (const char* price : {"Spend 20 Diamonds", "Spend 40 Diamonds"}) {
+        tap(Sign, Centre);
+        waitText(price);
+        confirm();
+    }
+    EXPECT_EQ(imageOf(Sign, Centre), "ui_qd_bt2.png");
+    expectTotalsInStep();
+
+    press(VipTab, Centre);
+    for (int twice = 0; twice < 2; ++twice) {
+        tapAt(drive::centreOf(*all(ClaimVip).at(1)));
+        settle();
+    }
+    EXPECT_EQ(requestCount(Command::VipGiftClaim), 1);
+    EXPECT_EQ(itemCount(server::prize::FirstVipGift + 1), 1);
+    shot("vip-gifts");
+
+    press(LevelTab, Centre);
+    const int premium = player().premium;
+    tapNth(1, ClaimRow);
+    settle();
+    EXPECT_TRUE(sees("Reach level 10"));
+    EXPECT_EQ(player().premium, premium + 100);
+    shot("level-gifts");
+
+    player().openingRewardsOpen = false;
+    tap(OpeningTab, Centre);
+    EXPECT_TRUE(sees("celebration has ended"));
+    EXPECT_TRUE(shows("OpenSys"));
+    player().openingRewardsOpen = true;
+    press(OpeningTab, Centre);
+    press(OpenBox, Centre);
+    press(OpenBox, Centre);
+    EXPECT_EQ(player().premium, premium + 100 + 40 + 80);
+    shot("opening-chests");
+    tap(LastBox, Centre);
+    EXPECT_FALSE(static_cast<eng::Widget&>(node(OpenBox)).isTouchEnabled());
+    expectTotalsInStep();
+
+    tap(CodeTab, Centre);
+    shot("gift-code");
+    tap(Redeem);
+    EXPECT_EQ(requestCount(Command::GiftCode), 0);
+    type(CodeField, "welcome");
+    tap(Redeem);
+    waitText("Code redeemed");
+    tap(Close, Centre);
+    waitFor("MainLayer");
+}
+
+TEST_F(EventsJourney, TheActivityCentreServesAMealAndPaysTheMonthCard) {
+    constexpr int Tourney = 263, MealTab = 264, FusionTab = 266, CardTab = 267, Close = 147;
+    constexpr int TakeMeal = 280, CardDays = 10061, ClaimCard = 10063, CardClaimed = 10064;
+    constexpr const char* Centre = "activityGroupLayer";
+    enterAsVeteran();
+    const int stamina = player().stamina;
+    server().withRole([](server::Role& role) { role.state<server::MonthCard>() = {server::World::today() + 12}; });
+    open(hub_tag::Activities, Centre);
+    shot("first-gift");
+    EXPECT_TRUE(hasDot(MealTab, Centre));
+
+    press(MealTab, Centre);
+    shot("meal");
+    tap(TakeMeal, Centre);
+    waitText("The table is cleared");
+    EXPECT_FALSE(hasDot(MealTab, Centre));
+
+    press(FusionTab, Centre);
+    shot("events-fusion");
+    tap(Tourney, Centre);
+    EXPECT_TRUE(sees("coming soon"));
+    EXPECT_TRUE(static_cast<eng::Widget&>(node(FusionTab, Centre)).isFocused());
+
+    press(CardTab, Centre);
+    EXPECT_EQ(textOf(CardDays), "12");
+    shot("month-card");
+    press(ClaimCard, Centre);
+    press(CardClaimed, Centre);
+    EXPECT_EQ(requestCount(Command::MonthCardReward), 1);
+    expectTotalsInStep();
+
+    tap(Close, Centre);
+    waitUntil([&] { return player().stamina >= stamina + 60; });
+}
+
+TEST_F(EventsJourney, FestivalGoalsAreClaimedUntilTheirRedDotGoesOut) {
+    constexpr int TotalTab = 27, LevelTab = 28, LoginTab = 29, RowButton = 181;
+    constexpr const char* Screen = "ActivityRoleMain";
+    enterAsVeteran();
+    server().withRole([](server::Role& role) { role.daily<server::Recharged>().cents = 1550; });
+    open(hub_tag::RoleActivities, Screen);
+    EXPECT_TRUE(sees("15/30"));
+    shot("daily-recharge");
+    press(TotalTab, Screen);
+    shot("total-recharge");
+
+    press(LoginTab, Screen);
+    for (const size_t row : {0, 1}) {
+        EXPECT_TRUE(hasDot(LoginTab, Screen));
+        tapNth(row, RowButton, Screen);
+        settle();
+    }
+    EXPECT_FALSE(hasDot(LoginTab, Screen));
+    EXPECT_TRUE(hasDot(LevelTab, Screen));
+    expectTotalsInStep();
+    shot("login-goals");
+
+    press(LevelTab, Screen);
+    tapNth(3, RowButton, Screen);
+    waitFor("layerPass");
+
+    routes::showHub();
+    waitFor("MainLayer");
+    server().overrideNextReply(static_cast<int>(Command::RoleActivityStates), 0, {2, 2, 1, 4, 1});
+    open(hub_tag::RoleActivities, Screen);
+    tap(LevelTab, Screen);
+    EXPECT_TRUE(sees("not running"));
+    EXPECT_TRUE(shows("ActivityRecharge"));
+}
+
+}  // namespace
