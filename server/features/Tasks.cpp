@@ -250,7 +250,11 @@ const Feature tasks("tasks", [](Registry& on) {
     on.request(Claim, claim);
     on.request(Skip, skip);
     on.redDots(lightDots);
-    on.veteran([](Role& role) { role.daily<Board>().steps = BoardCells + 2; });
+    on.veteran([](Role& role) {
+        constexpr int StagesWon = 22;
+        role.did(Deed::WinStage, StagesWon);
+        role.daily<Board>().steps = BoardCells + 2;
+    });
 });
 
 }  // namespace

@@ -77,11 +77,12 @@ TEST_F(EventsJourney, AchievementsAreClaimedInChainsAndARefusedOneComesBack) {
 
 TEST_F(EventsJourney, TheDiceDealTasksThatDeedsComplete) {
     using namespace task_tag;
-    constexpr int BoardTab = 23, VisitedScreen = 1028;
+    constexpr int VisitedScreen = 1028;
     constexpr const char* Page = "RenWuLayer";
     enterAsVeteran();
     open(hub_tag::Rewards, "RewardLayer");
-    press(BoardTab, "RewardLayer");
+    tapText("Daily board");
+    settle();
     shot("board");
 
     tapAt(drive::centreOf(node(Chest::FirstTag, Page)));
@@ -208,6 +209,7 @@ TEST_F(EventsJourney, TheActivityCentreServesAMealAndPaysTheMonthCard) {
     EXPECT_FALSE(hasDot(MealTab, Centre));
 
     press(FusionTab, Centre);
+    step(0.5f);
     shot("events-fusion");
     tap(Tourney, Centre);
     EXPECT_TRUE(sees("coming soon"));
