@@ -85,8 +85,16 @@ struct Goal {
 
 const std::vector<Goal> Goals{
     {11, DailyRecharge, 100, {Reward::Coins, 10000}, {Reward::item(prize::StaminaCake, 2)}},
-    {12, DailyRecharge, 1000, {Reward::Premium, 100}, {Reward::item(prize::LargePotion, 2), Reward::item(prize::CutRuby)}},
-    {13, DailyRecharge, 3000, {Reward::Premium, 300}, {Reward::item(prize::LargePotion, 6), Reward::item(prize::FineTopaz)}},
+    {12,
+     DailyRecharge,
+     1000,
+     {Reward::Premium, 100},
+     {Reward::item(prize::LargePotion, 2), Reward::item(prize::CutRuby)}},
+    {13,
+     DailyRecharge,
+     3000,
+     {Reward::Premium, 300},
+     {Reward::item(prize::LargePotion, 6), Reward::item(prize::FineTopaz)}},
     {31, LevelUp, 8, {Reward::Coins, 8000}, {Reward::item(prize::SmallPotion, 10)}},
     {32, LevelUp, 18, {Reward::Premium, 100}, {Reward::item(prize::MediumPotion, 5), Reward::item(prize::Bouquet, 3)}},
     {33, LevelUp, 35, {Reward::Premium, 200}, {Reward::item(prize::LargePotion, 3), Reward::item(prize::CutRuby, 2)}},
@@ -111,7 +119,8 @@ int stateOf(const Role& role, const Goal& goal) {
 }
 
 void festivalStates(Call& call) {
-    call.out.list8(std::array{DailyRecharge, TotalRecharge, LevelUp, Login}, [&](Kind kind) { call.out.i8(kind).i8(true); });
+    call.out.list8(std::array{DailyRecharge, TotalRecharge, LevelUp, Login},
+                   [&](Kind kind) { call.out.i8(kind).i8(true); });
 }
 
 void listGoals(Call& call) {
@@ -119,13 +128,16 @@ void listGoals(Call& call) {
     if (kind < DailyRecharge || kind > Login) return call.refuse(status::BadRequest);
     // One festival follows the other here, so its goals stay.
     const int64_t firstDay = World::today() - World::today() % FestivalDays;
-    for (const int64_t day : {firstDay, firstDay + FestivalDays - 1}) call.out.str(timeText(day * SecondsPerDay, "%d %b"));
+    for (const int64_t day : {firstDay, firstDay + FestivalDays - 1})
+        call.out.str(timeText(day * SecondsPerDay, "%d %b"));
     if (kind == TotalRecharge) return;
 
     std::vector<Goal> goals = Goals;
     std::erase_if(goals, [kind](const Goal& goal) { return goal.kind != kind; });
     call.out.list8(goals, [&](const Goal& goal) {
-        const auto amount = [&goal](Reward::Kind currency) { return goal.money.kind == currency ? goal.money.count : 0; };
+        const auto amount = [&goal](Reward::Kind currency) {
+            return goal.money.kind == currency ? goal.money.count : 0;
+        };
         call.out.i32(goal.id).i32(std::min(progressOf(call.role, goal), goal.target)).i32(goal.target);
         call.out.i8(stateOf(call.role, goal)).i32(amount(Reward::Premium)).i32(amount(Reward::Coins));
         call.out.list8(goal.items, [&](const Reward& item) { call.out.i32(item.id).i16(item.count); });
@@ -142,7 +154,9 @@ void claimGoal(Call& call) {
 }
 
 void pushDot(const Role& role, Kind kind) {
-    const auto waits = [&](const Goal& goal) { return goal.kind == kind && stateOf(role, goal) == claimState(true, false); };
+    const auto waits = [&](const Goal& goal) {
+        return goal.kind == kind && stateOf(role, goal) == claimState(true, false);
+    };
     if (std::ranges::any_of(Goals, waits)) role.push(push::ActivityRedDot, Writer().i8(kind), PendingPush::AfterReply);
 }
 

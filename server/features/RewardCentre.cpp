@@ -116,7 +116,8 @@ RewardList rewardList(Call& call, int type) {
         constexpr std::array Items{prize::SmallPotion, prize::StaminaCake, prize::MediumPotion, prize::EnergyTea,
                                    prize::CutRuby,     prize::LargePotion, prize::FineTopaz};
         for (int day = 1; day <= std::ssize(Items); ++day)
-            list.rows[day - 1] = {{Reward::Premium, 40 * day}, {Reward::Coins, 5000 * day}, Reward::item(Items[day - 1], 3)};
+            list.rows[day - 1] = {
+                {Reward::Premium, 40 * day}, {Reward::Coins, 5000 * day}, Reward::item(Items[day - 1], 3)};
         list.furthestRow = ageInDays(call.role);
     } else if (type == LevelRewards) {
         for (const int level : {5, 10, 15, 20, 30, 40, 50, HighestPlayerLevel}) {
@@ -147,7 +148,8 @@ void claimReward(Call& call) {
     const int type = call.in.GetChar();
     const RewardList list = rewardList(call, type);
     if (!list.rows.contains(row) || row > list.furthestRow) return call.refuse(status::NotNow);
-    if (!call.role.state<ClaimedGifts>().rowsByList[type].insert(row).second) return call.refuse(status::AlreadyClaimed);
+    if (!call.role.state<ClaimedGifts>().rowsByList[type].insert(row).second)
+        return call.refuse(status::AlreadyClaimed);
     call.role.grant(list.rows.at(row));
     call.out.i32(call.role.profile().premium).i32(call.role.profile().coins);
 }

@@ -36,9 +36,9 @@ struct TaskRule {
 
 // By row of the task sheet.
 const std::map<int, TaskRule> TaskRules{
-    {1, {Deed::WinStage, 1, 1}},      {2, {Deed::WinStage, 3, 1}},      {3, {Deed::UsePotion, 1, 3}},
-    {4, {Deed::UpgradeSkill, 1, 10}}, {5, {Deed::UpgradeWeapon, 2, 8}}, {6, {Deed::CareForPet, 1, 12}},
-    {7, {Deed::ArenaFight, 1, 10}},   {8, {Deed::RaceFight, 1, 15}},    {9, {Deed::BuyInShop, 1, 5}},
+    {1, {Deed::WinStage, 1, 1}},        {2, {Deed::WinStage, 3, 1}},      {3, {Deed::UsePotion, 1, 3}},
+    {4, {Deed::UpgradeSkill, 1, 10}},   {5, {Deed::UpgradeWeapon, 2, 8}}, {6, {Deed::CareForPet, 1, 12}},
+    {7, {Deed::ArenaFight, 1, 10}},     {8, {Deed::RaceFight, 1, 15}},    {9, {Deed::BuyInShop, 1, 5}},
     {10, {Deed::WinEliteStage, 1, 12}},
 };
 
@@ -50,11 +50,11 @@ struct Chain {
 
 constexpr int IdsPerChain = 100;
 const std::map<int, Chain> Chains{
-    {100, {Deed::WinStage, {1, 10, 50, 200}}},     {200, {std::nullopt, {5, 15, 30, 50}}},
-    {300, {Deed::GainCard, {4, 8, 12, 16}}},       {400, {Deed::UpgradeSkill, {3, 20, 100}}},
-    {500, {Deed::UpgradeWeapon, {5, 30, 150}}},    {600, {Deed::ArenaFight, {1, 20, 100}}},
-    {700, {Deed::DrawCard, {1, 20, 100}}},         {800, {Deed::FinishTask, {3, 30, 150}}},
-    {900, {Deed::LogInOnADay, {3, 7, 30}}},        {1000, {Deed::WinEliteStage, {1, 10, 50}}},
+    {100, {Deed::WinStage, {1, 10, 50, 200}}},  {200, {std::nullopt, {5, 15, 30, 50}}},
+    {300, {Deed::GainCard, {4, 8, 12, 16}}},    {400, {Deed::UpgradeSkill, {3, 20, 100}}},
+    {500, {Deed::UpgradeWeapon, {5, 30, 150}}}, {600, {Deed::ArenaFight, {1, 20, 100}}},
+    {700, {Deed::DrawCard, {1, 20, 100}}},      {800, {Deed::FinishTask, {3, 30, 150}}},
+    {900, {Deed::LogInOnADay, {3, 7, 30}}},     {1000, {Deed::WinEliteStage, {1, 10, 50}}},
 };
 
 struct Achievements {

@@ -1,5 +1,6 @@
 #include "events/activities/ActivityPages.h"
 
+#include "commerce/vip/VipLayer.h"
 #include "data/MajorInfo.h"
 #include "engine/base/Events.h"
 #include "events/activities/ActivityProtocol.h"
@@ -48,7 +49,7 @@ void activitySCWZLayer::socketEventHandler(RecvPackage* reply) {
 
 void activityYK::onEnter() {
     EventPage::onEnter();
-    _reload = eng::notifications().listen("ReLoadMonthCardNum",
+    _reload = eng::notifications().listen(VipLayer::MonthCardNotification,
                                           [this](const eng::Event&) { request(Command::MonthCardState); });
     _root = &ui::addLayout(*this, "scenes/quorvel_activity/quorvel_activity_4.ExportJson", [this](eng::Widget& button) {
         if (button.tag() == tag::ClaimCard) return request(Command::MonthCardReward);

@@ -21,8 +21,9 @@ bool readCanTakeStamina(ReadBuffer& body) {
 }
 
 std::vector<activityNetData> readActivityList(ReadBuffer& body) {
-    return readList(body, body.GetChar(),
-                    [](ReadBuffer& in) { return activityNetData{in.GetInt(), in.GetString(), in.GetBool()}; });
+    return readList(body, body.GetChar(), [](ReadBuffer& in) {
+        return activityNetData{in.GetInt(), in.GetString(), in.GetBool()};
+    });
 }
 
 RoleActivity readRoleActivity(ReadBuffer& body, ActivityRoleType kind) {

@@ -113,7 +113,8 @@ void RewardQianDao::setDatas() {
     for (int index = 0; index < count; ++index) {
         eng::Widget* cell = grid->addChild(createCell(index), {}, index);
         cell->setAnchor(eng::anchor::Middle);
-        cell->setPosition({(index % Columns + 0.5f) * CellSize.width, (rows - index / Columns - 0.5f) * CellSize.height});
+        cell->setPosition(
+            {(index % Columns + 0.5f) * CellSize.width, (rows - index / Columns - 0.5f) * CellSize.height});
     }
     selectDay(dayToSelect(_days));
     if (!_scrollBar) _scrollBar = addChild(ScrollBar::create(_list));
@@ -140,7 +141,8 @@ eng::Ref<eng::Widget> RewardQianDao::createCell(int index) {
     auto& stamp = cell->get<eng::ImageView>(tag::Stamp);
     stamp.setVisible(past);
     stamp.setPicture(missed ? "ui_qiandao7.png" : "ui_qiandao6.png");
-    if (missed) stamp.runAction(eng::act::forever(eng::act::sequence({eng::act::fadeOut(0.5f), eng::act::fadeIn(0.5f)})));
+    if (missed)
+        stamp.runAction(eng::act::forever(eng::act::sequence({eng::act::fadeOut(0.5f), eng::act::fadeIn(0.5f)})));
     return cell;
 }
 

@@ -48,7 +48,7 @@ void DiceBoard::showDice(int count, const std::vector<int>& values) {
         die->play("Animation1");
         listenForTaps(*die, _onDieTap);
     }
-    for (int index = 0; eng::Armature* die : _dice) {
+    for (int index = 0; eng::Armature * die : _dice) {
         const int value = values.size() == _dice.size() ? values[index] : 0;
         die->holdAt(value >= 1 && value <= DieFaces ? value - 1 : 0);
         die->setPosition(DiceCentre + eng::Vec2(DiceGap * (index - (std::ssize(_dice) - 1) / 2.0f), 0));
@@ -60,9 +60,7 @@ void DiceBoard::spinDice() {
     for (eng::Armature* die : _dice) die->play("Animation1");
 }
 
-eng::Vec2 DiceBoard::placeOf(int cell) const {
-    return _panel.get(tag::FirstCell + cell).position() + eng::Vec2(0, 2);
-}
+eng::Vec2 DiceBoard::placeOf(int cell) const { return _panel.get(tag::FirstCell + cell).position() + eng::Vec2(0, 2); }
 
 void DiceBoard::showFigure(int cell) {
     _targetCell = cell;

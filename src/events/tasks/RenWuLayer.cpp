@@ -62,11 +62,13 @@ void RenWuLayer::loadResources() {
     _tabs = TabButton::attach(root, {tag::AchievementTab, tag::DailyTab}, [this](int index) { selectTab(index); });
     _list = &root.get<eng::ListView>(tag::Achievements);
     _dailyPanel = &root.get<eng::Widget>(tag::DailyPanel);
-    _board.emplace(*_dailyPanel, [this] { tapDie(); }, [this](size_t index) {
-        if (index >= _daily.chests.size()) return;
-        _openingChest = index;
-        request(Command::OpenChest, static_cast<int8_t>(_daily.chests[index].id));
-    });
+    _board.emplace(
+        *_dailyPanel, [this] { tapDie(); },
+        [this](size_t index) {
+            if (index >= _daily.chests.size()) return;
+            _openingChest = index;
+            request(Command::OpenChest, static_cast<int8_t>(_daily.chests[index].id));
+        });
     if (!rewardCentreMode) return;
 
     addChild(_dailyPanel)->setVisible(true);

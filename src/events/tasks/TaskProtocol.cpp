@@ -11,8 +11,9 @@ RenWuData readBoard(ReadBuffer& body, bool withDiceCount) {
     if (withDiceCount) board.diceCount = body.GetChar();
     board.rollsLeft = body.GetInt();
     board.task = DailyTask::read(body);
-    board.chests =
-        readList(body, body.GetChar(), [](ReadBuffer& in) { return BaoXiangData{in.GetChar(), in.GetChar()}; });
+    board.chests = readList(body, body.GetChar(), [](ReadBuffer& in) {
+        return BaoXiangData{in.GetChar(), in.GetChar()};
+    });
     return board;
 }
 
