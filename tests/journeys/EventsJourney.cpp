@@ -1,6 +1,8 @@
+#include "core/SceneMgr.h"
 #include "engine/services/KeyValueStore.h"
 #include "engine/widgets/Text.h"
 #include "events/Chest.h"
+#include "events/activities/activityLayer.h"
 #include "events/tasks/TaskTags.h"
 #include "hub/HubTags.h"
 #include "server/model/Prizes.h"
@@ -127,6 +129,14 @@ TEST_F(EventsJourney, TheDiceDealTasksThatDeedsComplete) {
     press(InstantComplete, Page);
     EXPECT_TRUE(sees("No task in hand"));
     expectTotalsInStep();
+
+    // One die with no such face, a position past the last cell, and two chests behind her.
+    const server::Bytes odd{1, 9, 20, 0, 0, 0, 5, 0, 0, 0, 0, 3, 1, 2, 2, 1, 3, 0};
+    server().overrideNextReply(static_cast<int>(Command::RollDice), 0, odd);
+    press(Roll, Page);
+    EXPECT_EQ(all(FirstDie + 1).size(), 1u);
+    EXPECT_EQ(static_cast<Chest&>(node(Chest::FirstTag + 1, Page)).movementName(), "box1");
+    waitUntil([&] { return figure.x() == node(FirstCell + 6, Page).x() && figure.scaleX() > 0; });
 }
 
 TEST_F(EventsJourney, TheRewardCentrePaysEachOfItsGiftsOnce) {
@@ -193,11 +203,10 @@ TEST_F(EventsJourney, TheRewardCentrePaysEachOfItsGiftsOnce) {
 
 TEST_F(EventsJourney, TheActivityCentreServesAMealAndPaysTheMonthCard) {
     constexpr int Tourney = 263, MealTab = 264, FusionTab = 266, CardTab = 267, Close = 147;
-    constexpr int TakeMeal = 280, CardDays = 10061, ClaimCard = 10063, CardClaimed = 10064;
+    constexpr int TakeMeal = 280, CardDays = 10061, ClaimCard = 10063, CardClaimed = 10064, BuyCard = 10062, Products = 946;
     constexpr const char* Centre = "activityGroupLayer";
     enterAsVeteran();
     const int stamina = player().stamina;
-    server().withRole([](server::Role& role) { role.state<server::MonthCard>() = {server::World::today() + 12}; });
     open(hub_tag::Activities, Centre);
     shot("first-gift");
     EXPECT_TRUE(hasDot(MealTab, Centre));
@@ -216,7 +225,15 @@ TEST_F(EventsJourney, TheActivityCentreServesAMealAndPaysTheMonthCard) {
     EXPECT_TRUE(static_cast<eng::Widget&>(node(FusionTab, Centre)).isFocused());
 
     press(CardTab, Centre);
-    EXPECT_EQ(textOf(CardDays), "12");
+    EXPECT_TRUE(all(ClaimCard).empty());
+    press(BuyCard, Centre);
+    tap(0, Products);
+    waitText("No real money");
+    confirm();
+    waitUntil([&] { return textOf(CardDays) == "30"; });
+    settle();
+    tapAt({20, 20});
+    waitGone("VipLayer");
     shot("month-card");
     press(ClaimCard, Centre);
     press(CardClaimed, Centre);
@@ -260,6 +277,16 @@ TEST_F(EventsJourney, FestivalGoalsAreClaimedUntilTheirRedDotGoesOut) {
     tap(LevelTab, Screen);
     EXPECT_TRUE(sees("not running"));
     EXPECT_TRUE(shows("ActivityRecharge"));
+}
+
+TEST_F(EventsJourney, TheOlderActivityListServesAMealWhileOneWaits) {
+    constexpr int Meal = 154;
+    enterAsVeteran();
+    SceneMgr::getInstance()->replace(activityLayer::create());
+    press(Meal, "activityLayer");
+    EXPECT_TRUE(sees("stamina is restored"));
+    tap(Meal, "activityLayer");
+    EXPECT_TRUE(sees("not open right now"));
 }
 
 }  // namespace

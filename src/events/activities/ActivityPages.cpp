@@ -1,5 +1,6 @@
 #include "events/activities/ActivityPages.h"
 
+#include "bridge/NativeMethods.h"
 #include "commerce/vip/VipLayer.h"
 #include "data/MajorInfo.h"
 #include "engine/base/Events.h"
@@ -49,8 +50,11 @@ void activitySCWZLayer::socketEventHandler(RecvPackage* reply) {
 
 void activityYK::onEnter() {
     EventPage::onEnter();
-    _reload = eng::notifications().listen(VipLayer::MonthCardNotification,
-                                          [this](const eng::Event&) { request(Command::MonthCardState); });
+    // A card that is paid for through the platform is only announced by the payment's result.
+    for (const char* name : {VipLayer::MonthCardNotification, PayResultNotification}) {
+        _reloads.push_back(
+            eng::notifications().listen(name, [this](const eng::Event&) { request(Command::MonthCardState); }));
+    }
     _root = &ui::addLayout(*this, "scenes/quorvel_activity/quorvel_activity_4.ExportJson", [this](eng::Widget& button) {
         if (button.tag() == tag::ClaimCard) return request(Command::MonthCardReward);
         if (button.tag() != tag::CardClaimed) routes::openRecharge(this);
@@ -61,7 +65,7 @@ void activityYK::onEnter() {
 
 void activityYK::onExit() {
     EventPage::onExit();
-    _reload = {};
+    _reloads.clear();
 }
 
 void activityYK::socketEventHandler(RecvPackage* reply) {

@@ -35,5 +35,5 @@ private:
     void showCard(const MonthCardState& card);
 
     eng::Widget* _root = nullptr;
-    eng::Subscription _reload;
+    std::vector<eng::Subscription> _reloads;
 };
