@@ -203,7 +203,8 @@ TEST_F(EventsJourney, TheRewardCentrePaysEachOfItsGiftsOnce) {
 
 TEST_F(EventsJourney, TheActivityCentreServesAMealAndPaysTheMonthCard) {
     constexpr int Tourney = 263, MealTab = 264, FusionTab = 266, CardTab = 267, Close = 147;
-    constexpr int TakeMeal = 280, CardDays = 10061, ClaimCard = 10063, CardClaimed = 10064, BuyCard = 10062, Products = 946;
+    constexpr int TakeMeal = 280, CardDays = 10061, ClaimCard = 10063, CardClaimed = 10064, BuyCard = 10062,
+                  Products = 946, CloseRecharge = 947;
     constexpr const char* Centre = "activityGroupLayer";
     enterAsVeteran();
     const int stamina = player().stamina;
@@ -230,9 +231,11 @@ TEST_F(EventsJourney, TheActivityCentreServesAMealAndPaysTheMonthCard) {
     tap(0, Products);
     waitText("No real money");
     confirm();
+    // Once for the push, and once for the platform's result.
+    waitUntil([&] { return requestCount(Command::MonthCardState) == 3; });
     waitUntil([&] { return textOf(CardDays) == "30"; });
     settle();
-    tapAt({20, 20});
+    tap(CloseRecharge, "VipLayer");
     waitGone("VipLayer");
     shot("month-card");
     press(ClaimCard, Centre);
