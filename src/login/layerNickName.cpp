@@ -9,6 +9,7 @@
 #include "login/LoginArt.h"
 #include "ui/Layout.h"
 #include "ui/LoadLayer.h"
+#include "ui/Named.h"
 #include "ui/effects/effectsMgr.h"
 
 namespace text_id {
@@ -18,7 +19,7 @@ enum { NameIsEmpty = 75 };
 namespace {
 
 namespace tag {
-enum { Name = 20, Create = 21, AnotherName = 22 };
+enum { Create = 21, AnotherName = 22 };
 }
 
 constexpr int FirstGuideStep = 1;
@@ -31,7 +32,7 @@ void layerNickName::onEnter() {
     addTitleBackdrop(*this);
     _root = &ui::addCentred(*this, "scenes/quorvel_account/quorvel_account_4.ExportJson",
                             std::bind_front(&layerNickName::buttonEventSelector, this));
-    _name = &_root->get<eng::TextField>(tag::Name);
+    _name = &ui::named<eng::TextField>(*_root, "TextField");
     effectsMgr::addEffect8(this, {240, 576});
     sendGetNameReq();
 }

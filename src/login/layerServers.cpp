@@ -7,6 +7,7 @@
 #include "engine/widgets/Text.h"
 #include "login/LoginArt.h"
 #include "ui/Layout.h"
+#include "ui/Named.h"
 #include "ui/Palette.h"
 #include "ui/widgets/ListViewExpand.h"
 
@@ -17,7 +18,7 @@ enum { ServerBusy = 173, ServerOpen = 174, ServerFull = 175, ServerClosed = 176 
 namespace {
 
 namespace tag {
-enum { List = 14, Close = 15, Row = 16 };
+enum { Close = 15, Row = 16 };
 }
 
 // The tags of the three labels that describe a server.
@@ -61,7 +62,7 @@ void layerServers::onEnter() {
 
     const RoleInfo& account = *RoleInfo::getInstance();
     const auto cell = StudioUtils::widgetFromJsonFile("scenes/quorvel_account/quorvel_account_3.ExportJson");
-    addChild(ListViewExpand::create(&root.get<eng::ListView>(tag::List), 1, std::ssize(account.servers), cell,
+    addChild(ListViewExpand::create(&ui::named<eng::ListView>(root, "ListView"), 1, std::ssize(account.servers), cell,
                                     std::bind_front(&layerServers::styleCreateCallback, this)));
     eng::log("layerServers id = %s", account.currentServer.name.c_str());
     showServer(root, CurrentLabels, account.currentServer);
