@@ -52,6 +52,11 @@ NewbieGuide* NewbieGuide::getInstance() { return Keeper::getInstance()->overlay;
 
 NewbieGuide* NewbieGuide::existingInstance() { return Keeper::existingInstance() ? getInstance() : nullptr; }
 
+void NewbieGuide::destroyInstance() {
+    if (NewbieGuide* overlay = existingInstance()) overlay->removeFromParent();
+    Keeper::destroyInstance();
+}
+
 void NewbieGuide::showGuide(int step, const GuideEntry& entry) {
     _step = entry.resume ? eng::settings().getInt(backStepKey(), step) : step;
     _screen = entry.screen;
@@ -73,8 +78,7 @@ bool NewbieGuide::endGuide() {
     sendGuideReq(_step);
     player().guideStep = _step;
     player().guideShown = false;
-    removeFromParent();
-    Keeper::destroyInstance();  // May be the last owner.
+    destroyInstance();  // May free this object.
     return true;
 }
 

@@ -13,6 +13,8 @@ public:
     static NewbieGuide* getInstance();
     // Null when the tutorial is not under way.
     static NewbieGuide* existingInstance();
+    // Drops the overlay with its step, and reports nothing.
+    static void destroyInstance();
     // Unlike other layers it takes no touches itself: only its shade does.
     bool init() override { return true; }
 

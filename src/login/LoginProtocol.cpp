@@ -95,5 +95,10 @@ void readCentreLogin(ReadBuffer& body, RoleInfo& account) {
 bool readGameLogin(ReadBuffer& body) {
     const int exists = body.GetChar();
     eng::log("exist = %d", exists);
-    return exists != 0 && MajorInfo::getInstance()->major2buffer(&body);
+    MajorInfo& player = *MajorInfo::getInstance();
+    if (exists != 0) return player.major2buffer(&body);
+
+    // The opening story and the role creation must not take their name and avatar from the last role.
+    if (!body.failed() && !player.roleId.empty()) player.forgetRole();
+    return false;
 }

@@ -8,6 +8,7 @@
 #include "data/Text.h"
 #include "data/serviceRole.h"
 #include "engine/base/Log.h"
+#include "guide/NewbieGuide.h"
 #include "login/LoginArt.h"
 #include "login/LoginProtocol.h"
 #include "net/HttpConnect.h"
@@ -42,6 +43,7 @@ bool LoginScreen::init() {
 
 void LoginScreen::onEnter() {
     RequestLayer::onEnter();
+    NewbieGuide::destroyInstance();  // Its step belongs to the role that has left.
     sound::playMusic(sound::LoginMusic);
     serviceRole::getInstance()->addListener(this, [this](const ActionData& event) { handleServiceEvent(event); });
 }

@@ -1,6 +1,9 @@
 #include <fstream>
 
+#include "base/Routes.h"
+#include "data/DatabaseMgr.h"
 #include "data/RoleInfo.h"
+#include "data/sheets/StoryRows.h"
 #include "tests/journeys/support/Journey.h"
 #include "ui/SkipButton.h"
 
@@ -123,6 +126,27 @@ TEST_F(LoginJourney, OnlyAServerThatAdmitsPlayersIsEntered) {
     tapText("Dawn Valley", "layerServers");
     tap(platform::Enter);
     waitFor("TriggerMsgLayer");  // The veteran's role is on another server.
+}
+
+TEST_F(LoginJourney, ARoleMadeAfterAnotherInheritsNeitherItsNameNorItsTutorialStep) {
+    enterAsVeteran();
+    constexpr int LateStep = 30;
+    (DatabaseMgr::Data_guide[LateStep] = {}).backStep = LateStep;
+    player().guideStep = LateStep;
+    ASSERT_TRUE(player().showGuide(waitFor("MainLayer")));
+    settle();
+
+    routes::showLoginScreen();
+    waitFor("WaitLayer");
+    settle();
+    tap(platform::Servers);
+    tapText("Dawn Valley", "layerServers");
+    tap(platform::Enter);
+    tap(SkipButtonTag);
+    EXPECT_EQ(player().name, "");
+    createRole("Marigold");
+    waitFor("MainLayer");
+    EXPECT_LT(player().guideStep, LateStep);
 }
 
 TEST_F(LoginJourney, AFailedFetchStartsThePlatformsLoginAgain) {
