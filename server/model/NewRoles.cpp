@@ -10,6 +10,7 @@ namespace server {
 namespace {
 
 constexpr int StartingCards[] = {53, 1};
+constexpr int AdvancedInTutorial = 1;
 constexpr int StarterPack = 10001;
 constexpr int SmallExpPotion = 10021;
 
@@ -59,6 +60,8 @@ void setUpNewRole(Role& role) {
                 Reward::item(StarterPack),
                 Reward::item(SmallExpPotion, 5)});
     for (const int cardId : StartingCards) gainCard(role, cardId);
+    if (const auto* pupil = role.world().row<dic_data_soldier>(AdvancedInTutorial))
+        role.grant(Reward::item(SoulIdOffset + pupil->id, soulsNeeded(role, *pupil)));
     arrangeStrongest(role);
     Feature::all().newRole.run(role);
 }

@@ -21,6 +21,7 @@ public:
     void showGuide(int step, const GuideEntry& entry);
     // Ends the tutorial, and gives true, when the current step has no row.
     bool endGuide();
+    int step() const { return _step; }
     // Null once that screen is gone.
     eng::Node* screen() const { return _screen; }
 
