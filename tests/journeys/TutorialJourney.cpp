@@ -2,6 +2,8 @@
 
 #include "data/ConstantsLoader.h"
 #include "data/DatabaseMgr.h"
+#include "data/sheets/ItemRows.h"
+#include "data/sheets/StageRows.h"
 #include "guide/NewbieGuide.h"
 #include "server/model/Cards.h"
 #include "server/model/Team.h"
@@ -141,7 +143,7 @@ TEST_F(TutorialJourney, EachFeatureIsIntroducedAtItsLevel) {
     enterAsNewPlayer(Tutorial::Finished);
     server().withRole([](server::Role& role) {
         findCard(role, FirstHeroine)->rank = 2;
-        role.grant(server::Reward::item(server::WeaponIdOffset + FirstHeroine));
+        role.grant(server::Reward::item(WeaponIdOffset + FirstHeroine));
     });
     player().guideStep = AfterChain;
 
