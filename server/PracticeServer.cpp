@@ -189,6 +189,10 @@ void PracticeServer::overrideNextReply(int command, int status, const Bytes& bod
     _parts->onThread([&] { _parts->game.overrideNextReply({command, status, 0, body}); });
 }
 
+void PracticeServer::tamper(std::function<void(Bytes&)> change) {
+    _parts->onThread([&] { _parts->game.tamper(std::move(change)); });
+}
+
 int PracticeServer::requestCount(int command) {
     return _parts->onThread([&] { return _parts->game.requestCount(command); });
 }

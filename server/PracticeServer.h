@@ -46,6 +46,8 @@ public:
     void releaseHeld();
     // The next request with that command is not carried out and gets this reply.
     void overrideNextReply(int command, int status, const std::vector<uint8_t>& body = {});
+    // Every reply and push passes through `change` on its way out, on the server's thread. Null ends it.
+    void tamper(std::function<void(std::vector<uint8_t>& package)> change);
     int requestCount(int command);
 
 private:

@@ -102,6 +102,7 @@ void GameSocket::deliver(const PendingPush& push) {
 }
 
 void GameSocket::send(const Link& link, Bytes bytes) {
+    if (_tamper) _tamper(bytes);
     link->outgoing.push_back(std::move(bytes));
     if (link->outgoing.size() == 1) writeNext(link);
 }

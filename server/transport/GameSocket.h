@@ -22,6 +22,7 @@ public:
     void holdNext(int command) { _toHold.insert(command); }
     void releaseHeld();
     void overrideNextReply(Package reply) { _overrides.emplace(reply.command, std::move(reply)); }
+    void tamper(std::function<void(Bytes&)> change) { _tamper = std::move(change); }
     int requestCount(int command) { return _requestCounts[command]; }
 
 private:
@@ -46,6 +47,7 @@ private:
     std::multiset<int> _toHold;
     std::vector<std::pair<Link, Package>> _held;
     std::multimap<int, Package> _overrides;  // By the request's command.
+    std::function<void(Bytes&)> _tamper;
     std::map<int, int> _requestCounts;
 };
 

@@ -7,6 +7,7 @@
 
 #include "engine/app/Director.h"
 #include "net/SocketMgr.h"
+#include "tests/journeys/support/Mischief.h"
 #include "tests/support/Eventually.h"
 
 using drive::centreOf;
@@ -22,6 +23,12 @@ constexpr size_t LogLinesShown = 40;
 std::string ownLoopbackAddress() {
     const int id = getpid();
     return fmt::format("127.{}.{}.{}", 1 + (id >> 16), id >> 8 & 0xFF, id & 0xFF);
+}
+
+// With KV_HOSTILE set to a seed, every journey meets a hostile server. It is then bound to fail, but not to crash.
+std::optional<uint32_t> hostileSeed() {
+    if (!std::getenv("KV_HOSTILE")) return std::nullopt;
+    return std::hash<std::string>()(testing::UnitTest::GetInstance()->current_test_info()->name()) + numberFromEnvironment("KV_HOSTILE", 0);
 }
 
 }  // namespace
@@ -43,6 +50,12 @@ bool Within::holds(eng::Node& node) const {
 Journey::Journey() : options{.dataDir = dataDir.path(), .seed = 1} {}
 
 void Journey::TearDown() {
+    // Whatever a spoilt reply has left on the screen is prodded too.
+    constexpr int Prods = 40;
+    if (hostileSeed() && _driver && driver().host().server()) {
+        Monkey monkey(*hostileSeed());
+        for (int move = 0; move < Prods && !eng::director().hasEnded(); ++move) monkey.move(driver());
+    }
     EXPECT_THAT(eng::missingNames(), testing::IsEmpty()) << "assets or tags were missing";
     if (HasFailure() && _driver) {
         const auto lines = log.lines();
@@ -62,6 +75,7 @@ void Journey::abandon(const std::string& reason, Here here) {
 void Journey::launch(Here here) {
     _driver = drive::Driver::launch(options);
     if (!_driver) abandon(fmt::format("the game did not launch:\n{}", fmt::join(log.lines(), "\n")), here);
+    if (hostileSeed() && driver().host().server()) server().tamper(Spoiler(*hostileSeed()));
 }
 
 void Journey::restart(Here here) {
