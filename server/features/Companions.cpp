@@ -177,9 +177,13 @@ void loseMood(Role& role) {
     lose(role.state<Pets>().owned);
 }
 
-// The screen opens with an egg to look after.
+// The screen opens with an egg to look after, and the food that its guide tells the player to give.
 void giveFirstPet(Role& role, Deed deed, int) {
-    if (deed == Deed::GainLevel && hasLevelFor(role, feature::Pets)) gainPet(role, FirstPet);
+    constexpr int PetFood = 10071, Meals = 5;
+    if (deed != Deed::GainLevel || !hasLevelFor(role, feature::Pets) || role.state<Pets>().owned.contains(FirstPet))
+        return;
+    gainPet(role, FirstPet);
+    role.grant(Reward::item(PetFood, Meals));
 }
 
 const Feature companions("companions", [](Registry& on) {

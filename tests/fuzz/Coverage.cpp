@@ -8,6 +8,7 @@ namespace {
 
 extern "C" [[gnu::no_sanitize_address]] void __wrap___sanitizer_cov_trace_pc() {
     // Counted from the array, so that a seed's round is the same wherever the program is loaded.
-    const auto place = reinterpret_cast<uintptr_t>(__builtin_return_address(0)) - reinterpret_cast<uintptr_t>(g_counters);
+    const auto place =
+        reinterpret_cast<uintptr_t>(__builtin_return_address(0)) - reinterpret_cast<uintptr_t>(g_counters);
     ++g_counters[place / 4 % std::size(g_counters)];
 }

@@ -55,8 +55,8 @@ void readLoginReply(const Bytes& bytes) {
 }
 
 constexpr void (*Readers[])(const Bytes&) = {
-    readPackage,  readFight,         readSheet<dic_data_soldier>, readSheet<dic_data_pass>,
-    readLanguage, readLoginDocument, readLoginReply,
+    readPackage,       readFight,      readSheet<dic_data_soldier>, readSheet<dic_data_pass>, readLanguage,
+    readLoginDocument, readLoginReply,
 };
 
 }  // namespace

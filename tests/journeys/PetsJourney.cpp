@@ -8,7 +8,6 @@ namespace {
 using namespace pet_tag;
 
 constexpr int Name = 170, LetterCount = 304, SnackCount = 466, PetLevel = 348, FavourLevel = 395, GradeBox = 362;
-constexpr int PetSnack = 10071;
 
 class PetsJourney : public Journey {
 protected:
@@ -75,7 +74,6 @@ TEST_F(PetsJourney, ANewPlayerHatchesHerFirstEgg) {
     server().withRole([](server::Role& role) {
         role.profile().level = 5;
         role.did(server::Deed::GainLevel);
-        role.grant(server::Reward::item(PetSnack, 10));
     });
     player().level = 5;
     open();
@@ -89,7 +87,7 @@ TEST_F(PetsJourney, ANewPlayerHatchesHerFirstEgg) {
     EXPECT_EQ(requestCount(Command::FavourList) + requestCount(Command::PetInteract), 0);
 
     for (int i = 0; i < 5; ++i) give(FirstPetButton, "pets-level");
-    EXPECT_EQ(textOf(SnackCount), "5");
+    EXPECT_EQ(textOf(SnackCount), "0");
     EXPECT_EQ(textOf(PetLevel), "LV.3");
     EXPECT_EQ(textOf(Name), "Kit");
 }

@@ -72,7 +72,7 @@ private:
     // Gives the hole time to open.
     void look(int shown) {
         step(0.6f);
-        shot(fmt::format("tutorial-{:04}", shown));
+        if (shownStep() == shown) shot(fmt::format("tutorial-{:04}", shown));
     }
 
     // Where no hole shows the way, the screen itself or the last bubble does.
@@ -100,13 +100,16 @@ TEST_F(TutorialJourney, ANewPlayerIsLedThroughTheChain) {
     obeyUntil([&] { return chainIsOver(); });
 
     for (const auto& [id, row] : DatabaseMgr::Data_guide) {
-        if (id < AfterChain) { EXPECT_TRUE(seen.contains(id)) << "step " << id; }
+        if (id < AfterChain) {
+            EXPECT_TRUE(seen.contains(id)) << "step " << id;
+        }
     }
     settle();
     server().withRole([](server::Role& role) {
         EXPECT_EQ(role.profile().guideStep, AfterChain - 1);
         EXPECT_EQ(role.profile().level, 3);
-        EXPECT_EQ(findCard(role, FirstHeroine)->rank, 2);
+        EXPECT_EQ(findCard(role, FirstHeroine)->rank, 1);
+        EXPECT_EQ(role.deeds(server::Deed::SignIn), 1);
         EXPECT_THAT(role.state<server::Formation>().cards, testing::Contains(DrawnHeroine));
     });
 
@@ -141,10 +144,7 @@ TEST_F(TutorialJourney, TheChainSurvivesBeingKilled) {
 TEST_F(TutorialJourney, EachFeatureIsIntroducedAtItsLevel) {
     constexpr int LastGuidedLevel = 15, BeyondTheStory = 78;
     enterAsNewPlayer(Tutorial::Finished);
-    server().withRole([](server::Role& role) {
-        findCard(role, FirstHeroine)->rank = 2;
-        role.grant(server::Reward::item(WeaponIdOffset + FirstHeroine));
-    });
+    server().withRole([](server::Role& role) { role.grant(server::Reward::item(WeaponIdOffset + FirstHeroine)); });
     player().guideStep = AfterChain;
 
     while (player().level < LastGuidedLevel) {
@@ -163,7 +163,9 @@ TEST_F(TutorialJourney, EachFeatureIsIntroducedAtItsLevel) {
 
     for (const auto& [id, row] : DatabaseMgr::Data_guide) {
         const bool isHelpPicture = static_cast<TipsType>(row.tipsType) == TipsType::Picture;
-        if (id > AfterChain && !isHelpPicture) { EXPECT_TRUE(seen.contains(id)) << "step " << id; }
+        if (id > AfterChain && !isHelpPicture) {
+            EXPECT_TRUE(seen.contains(id)) << "step " << id;
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 namespace {
 
 constexpr eng::Vec2 EdgeMargin{10, 30};
+constexpr eng::Vec2 FirstPlace{34, 40};  // wholly in the window
 constexpr float DragDistance = 20;
 
 }  // namespace
@@ -11,7 +12,7 @@ bool SpiritBose::init() {
     pInstance = this;
     _armature = addChild(eng::Armature::create("scenes/quorvel_guide/feixing.ExportJson", "feixing"));
     _armature->play(0, eng::Armature::Loop::Forever);
-    moveTo(pLastPoint);
+    moveTo(pLastPoint == eng::Vec2(0) ? FirstPlace : pLastPoint);
     _armature->addTouchListener({.began = [this](const eng::Touch& touch) { return press(touch); },
                                  .moved = [this](const eng::Touch& touch) { drag(touch); },
                                  .ended = [this](const eng::Touch& touch) { lift(touch); }});

@@ -28,7 +28,8 @@ std::string ownLoopbackAddress() {
 // With KV_HOSTILE set to a seed, every journey meets a hostile server. It is then bound to fail, but not to crash.
 std::optional<uint32_t> hostileSeed() {
     if (!std::getenv("KV_HOSTILE")) return std::nullopt;
-    return std::hash<std::string>()(testing::UnitTest::GetInstance()->current_test_info()->name()) + numberFromEnvironment("KV_HOSTILE", 0);
+    return std::hash<std::string>()(testing::UnitTest::GetInstance()->current_test_info()->name()) +
+           numberFromEnvironment("KV_HOSTILE", 0);
 }
 
 }  // namespace
