@@ -160,7 +160,7 @@ void pushDot(const Role& role, Kind kind) {
     if (std::ranges::any_of(Goals, waits)) role.push(push::ActivityRedDot, Writer().i8(kind), PendingPush::AfterReply);
 }
 
-// The pages of the first gift and of the total recharge picture these.
+// No reply carries these: the pages of the first gift and of the total recharge picture them, and a journey compares.
 void mailRechargeGifts(const Role& role) {
     constexpr int FirstGiftCents = 1;
     static const std::map<int, std::vector<Reward>> GiftsByCents{

@@ -26,7 +26,7 @@ void KeptPages::show(int tab, eng::Node& host, const Factory& makePage) {
         _current->setVisible(false);
         _current->setZOrder(0);
     }
-    if (!_pages.contains(tab)) _pages[tab] = host.addChild(makePage());
+    if (!_pages[tab]) _pages[tab] = host.addChild(makePage());
     _current = _pages.at(tab);
     _current->setVisible(true);
     _current->setZOrder(ShownZOrder);

@@ -29,8 +29,8 @@ public:
     void show(int tab, eng::Node& host, const Factory& makePage);
 
 private:
-    std::map<int, eng::Node*> _pages;
-    eng::Node* _current = nullptr;
+    std::map<int, eng::Weak<eng::Node>> _pages;  // A page may close itself.
+    eng::Weak<eng::Node> _current;
 };
 
 // "Diamonds*20"

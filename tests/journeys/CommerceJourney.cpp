@@ -4,6 +4,7 @@
 #include "engine/widgets/LoadingBar.h"
 #include "hub/HubTags.h"
 #include "server/model/MysteryShop.h"
+#include "server/model/Pets.h"
 #include "server/model/Recharge.h"
 #include "tests/journeys/support/Journey.h"
 
@@ -163,6 +164,32 @@ TEST_F(CommerceJourney, TheMerchantSellsEachOfferOnceAndLeavesWhenHerTimeIsUp) {
     EXPECT_FALSE(shows(Merchant));
 }
 
+TEST_F(CommerceJourney, TheMerchantSellsAPetThatThePlayerLacks) {
+    enum { Flush = 11, Name = 61, Description = 430, BuyGoods = 432 };
+    enterAsVeteran();
+    server().withRole([](Role& role) {
+        role.state<server::Pets>().owned.clear();
+        role.profile().premium = 100'000;
+    });
+    tapAndSettle(hub_tag::MysteryShop, {});
+    // The first cell holds a bundle of souls, or now and then one pet.
+    while (textOf(Stock, FirstCell) != "1") {
+        ASSERT_LT(requestCount(Command::OfferFlush), 100);
+        tap(Flush, Merchant);
+        tapText("OK");
+        settle();
+    }
+    EXPECT_NE(textOf(Name, FirstCell), "");
+    tap(Icon, FirstCell);
+    step(0.5f);
+    EXPECT_EQ(textOf(Description, "PageGoodsMsg"), textOf(Name, FirstCell));
+    shot("merchant-pet");
+    tap(BuyGoods, "PageGoodsMsg");
+    waitGone("PageGoodsMsg");
+    EXPECT_EQ(onServer([](Role& role) { return std::ssize(role.state<server::Pets>().owned); }), 1);
+    expectTotalsInStep();
+}
+
 // VIP and recharge.
 
 constexpr const char* Vip = "VipLayer";
@@ -265,6 +292,13 @@ TEST_F(CommerceJourney, OrdersKeepToTheirProductAndStoresReportTheirCharges) {
     VipLayer::getShader()->sendChargeReq(2);
     settle();
     EXPECT_EQ(player().premium, premium + 2 * 60 + 2 * 300 + 65);
+    expectTotalsInStep();
+
+    tap(SmallPack, Products);
+    tapText("Cancel");
+    VipLayer::getShader()->sendIosChargeReq(receipt);
+    settle();
+    EXPECT_EQ(player().premium, premium + 2 * 60 + 2 * 300 + 2 * 65);
     expectTotalsInStep();
 
     DesktopJava withOtherServer("", "", false);

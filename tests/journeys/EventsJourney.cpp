@@ -3,8 +3,10 @@
 #include "engine/widgets/Text.h"
 #include "events/Chest.h"
 #include "events/activities/activityLayer.h"
+#include "events/rewards/RewardQianDao.h"
 #include "events/tasks/TaskTags.h"
 #include "hub/HubTags.h"
+#include "server/model/Mail.h"
 #include "server/model/Prizes.h"
 #include "server/model/Recharge.h"
 #include "tests/journeys/support/Journey.h"
@@ -61,6 +63,8 @@ TEST_F(EventsJourney, AchievementsAreClaimedInChainsAndARefusedOneComesBack) {
         tapNth(0, Claim, Screen);
         waitText("Diamonds*");
         EXPECT_EQ(all(Shower).size(), 1u);
+        step(0.5f);
+        shot("achievement-claimed");
         confirm();
         EXPECT_TRUE(all(Shower).empty());
     }
@@ -107,6 +111,7 @@ TEST_F(EventsJourney, TheDiceDealTasksThatDeedsComplete) {
         const std::string task = textOf(TaskText, Page);
         tap(Skip, Page);
         waitText(question);
+        shot("board-skip");
         confirm();
         EXPECT_NE(textOf(TaskText, Page), task);
     }
@@ -154,6 +159,7 @@ TEST_F(EventsJourney, TheRewardCentrePaysEachOfItsGiftsOnce) {
     for (const char* price : {"Spend 20 Diamonds", "Spend 40 Diamonds"}) {
         tap(Sign, Centre);
         waitText(price);
+        shot("sign-in-again");
         confirm();
     }
     EXPECT_EQ(imageOf(Sign, Centre), "ui_qd_bt2.png");
@@ -199,6 +205,60 @@ TEST_F(EventsJourney, TheRewardCentrePaysEachOfItsGiftsOnce) {
     waitText("Code redeemed");
     tap(Close, Centre);
     waitFor("MainLayer");
+}
+
+TEST_F(EventsJourney, TheSignInPagesMonthCardRowBuysAndClaimsAndThePageComesBackOnceClosed) {
+    constexpr int ClosePage = 4, Buy = 7, Claim = 8, Claimed = 75, Row = 9510, SignInTab = 22, VipTab = 90;
+    constexpr const char* Page = "RewardQianDao";
+    enterAsVeteran();
+    open(hub_tag::Rewards, "RewardLayer");
+    auto& page = static_cast<RewardQianDao&>(*waitFor(Page));
+
+    page.setYueKa(0, MonthCardState::None);
+    press(Buy, Row);
+    EXPECT_EQ(requestCount(Command::SignInList), 2);
+    page.setYueKa(30, MonthCardState::Claimable);
+    shot("sign-in-card");
+    press(Claim, Row);
+    EXPECT_TRUE(sees("Diamonds*100"));
+    EXPECT_TRUE(sees("30 day(s)", Row));
+    EXPECT_EQ(all(Claimed, Row).size(), 1u);
+    expectTotalsInStep();
+
+    eng::Node& close = node(Row).parent()->get(ClosePage);
+    close.setVisible(true);
+    tapAt(drive::centreOf(close));
+    waitGone(Page);
+    press(VipTab, "RewardLayer");
+    press(SignInTab, "RewardLayer");
+    EXPECT_TRUE(shows(Page));
+}
+
+TEST_F(EventsJourney, TheRechargeGiftsThatAreMailedAreThoseThatThePagesPromise) {
+    constexpr int Amount = 9520, Back = 147, TotalTab = 27;
+    std::vector<std::string> promised, mailed;
+    const auto readAmounts = [&] {
+        for (eng::Node* amount : all(Amount)) promised.push_back(drive::infoOf(*amount).text);
+    };
+    enterAsVeteran();
+    open(hub_tag::Activities, "activityGroupLayer");
+    readAmounts();
+    tap(Back, "activityGroupLayer");
+    open(hub_tag::RoleActivities, "ActivityRoleMain");
+    press(TotalTab, "ActivityRoleMain");
+    readAmounts();
+
+    server().withRole([&](server::Role& role) {
+        auto& mails = role.state<server::Mailbox>().mails;
+        mails.clear();
+        role.state<server::Recharged>().cents = 1'000'000;
+        role.did(server::Deed::Recharge);
+        for (const server::Mail& mail : mails) {
+            for (const server::Reward& gift : mail.gifts) mailed.push_back(std::to_string(gift.count));
+        }
+    });
+    EXPECT_THAT(mailed, testing::SizeIs(6));
+    EXPECT_THAT(promised, testing::UnorderedElementsAreArray(mailed));
 }
 
 TEST_F(EventsJourney, TheActivityCentreServesAMealAndPaysTheMonthCard) {
@@ -248,13 +308,17 @@ TEST_F(EventsJourney, TheActivityCentreServesAMealAndPaysTheMonthCard) {
 }
 
 TEST_F(EventsJourney, FestivalGoalsAreClaimedUntilTheirRedDotGoesOut) {
-    constexpr int TotalTab = 27, LevelTab = 28, LoginTab = 29, RowButton = 181;
+    constexpr int TotalTab = 27, LevelTab = 28, LoginTab = 29, RowButton = 181, CloseCentre = 147, CloseRecharge = 947;
     constexpr const char* Screen = "ActivityRoleMain";
     enterAsVeteran();
     server().withRole([](server::Role& role) { role.daily<server::Recharged>().cents = 1550; });
     open(hub_tag::RoleActivities, Screen);
     EXPECT_TRUE(sees("15/30"));
     shot("daily-recharge");
+    tapNth(2, RowButton, Screen);
+    tap(CloseRecharge, "VipLayer");
+    tap(CloseCentre, "activityGroupLayer");
+    open(hub_tag::RoleActivities, Screen);
     press(TotalTab, Screen);
     shot("total-recharge");
 
@@ -283,13 +347,19 @@ TEST_F(EventsJourney, FestivalGoalsAreClaimedUntilTheirRedDotGoesOut) {
 }
 
 TEST_F(EventsJourney, TheOlderActivityListServesAMealWhileOneWaits) {
-    constexpr int Meal = 154;
+    constexpr int Meal = 154, Fusion = 156;
     enterAsVeteran();
     SceneMgr::getInstance()->replace(activityLayer::create());
+    node(Meal, "activityLayer");
+    shot("older-activities");
     press(Meal, "activityLayer");
     EXPECT_TRUE(sees("stamina is restored"));
     tap(Meal, "activityLayer");
     EXPECT_TRUE(sees("not open right now"));
+    press(Fusion, "activityLayer");
+    step(1.5f);
+    EXPECT_TRUE(shows("fuseLayer"));
+    shot("older-activities-fusion");
 }
 
 }  // namespace

@@ -19,12 +19,12 @@ Turntable::Turntable(eng::Node& wheel, std::function<void()> onStop) : _vessel(w
     scheduleUpdate();
 }
 
-void Turntable::setGoodsNum(int slot, bool notify) {
-    if (notify && !isIdle()) return _motion.stopAt(slot);
+void Turntable::setGoodsNum(int slot, bool notifyOnStop) {
+    if (notifyOnStop && !isIdle()) return _motion.stopAt(slot);
     _motion.placeAt(slot);
     _vessel.setRotation(_motion.rotation());
     // A result that comes after the spin was given up has still been won.
-    if (notify) _onStop();
+    if (notifyOnStop) _onStop();
 }
 
 void Turntable::update(float) {

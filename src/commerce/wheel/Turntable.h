@@ -22,8 +22,8 @@ public:
 
     bool isIdle() const { return _motion.state() == WheelMotion::State::Idle; }
     void spin() { _motion.spin(); }
-    // With `notify` the wheel comes to rest on the slot and calls back; without, it is put there at once.
-    void setGoodsNum(int slot, bool notify);
+    // With `notifyOnStop` the wheel comes to rest on the slot and calls back; without, it is put there at once.
+    void setGoodsNum(int slot, bool notifyOnStop);
 
     bool getMiddle() const { return _middle; }
     void setMiddle(bool middle) { _middle = middle; }

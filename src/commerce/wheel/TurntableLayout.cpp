@@ -178,6 +178,7 @@ void TurntableLayout::takeResult(const SpinResult& result) {
 void TurntableLayout::showPrize() {
     constexpr float SecondsPerTurn = 2;
     setSpinning(false);
+    if (_winningSlot >= std::ssize(_slots)) return;  // The slots were replaced during the spin.
     const TurnGoodData& won = _slots[_winningSlot];
     eng::Widget& prize = ui::addLayout(*this, "scenes/quorvel_turntable/quorvel_turntable_jl.ExportJson");
     prize.setZOrder(PrizeZOrder);

@@ -11,6 +11,9 @@ constexpr float CrawlSpeed = 0.2f;
 constexpr float StopTolerance = 1;
 constexpr int FramesPerGear = 7;
 constexpr int CruiseFrames = 61;
+constexpr float passAngle = 0;
+
+float restAngle(int slot) { return FullTurn / WheelMotion::Slots * static_cast<float>(slot); }
 
 }  // namespace
 
@@ -18,16 +21,14 @@ void WheelMotion::spin() {
     if (_state == State::Idle) _state = State::SpeedingUp;
 }
 
-void WheelMotion::aimAt(int slot) { _targetAngle = FullTurn / Slots * static_cast<float>(slot); }
-
 void WheelMotion::stopAt(int slot) {
-    aimAt(slot);
+    _targetAngle = restAngle(slot);
     if (_state == State::Cruising) beginBraking();
     _resultArrived = _state == State::SpeedingUp;
 }
 
 void WheelMotion::placeAt(int slot) {
-    aimAt(slot);
+    _targetAngle = restAngle(slot);
     rest();
 }
 
@@ -78,7 +79,7 @@ bool WheelMotion::advance() {
 
 void WheelMotion::rotate() {
     _rotation += _speed;
-    if (_rotation < FullTurn) return;
-    _rotation -= FullTurn;
-    ++_passes;
+    const bool wrapped = _rotation >= FullTurn;
+    if (wrapped) _rotation -= FullTurn;
+    if (wrapped && _rotation >= passAngle) ++_passes;
 }

@@ -19,7 +19,6 @@ public:
     float rotation() const { return _rotation; }
 
 private:
-    void aimAt(int slot);
     void beginBraking();
     void rest();
     void rotate();

@@ -37,11 +37,12 @@ void fillSlot(eng::Widget& cell, Slot slot, const Item& item, int count) {
 void ActivityBaseLayout::onEnter() {
     EventPage::onEnter();
     loadGameResource();
-    request(Command::RoleActivityList, _activityKind);
+    if (static_cast<int>(requestCommand) >= 0) request(requestCommand, _activityKind);
 }
 
-void ActivityBaseLayout::loadGameResource() {
-    eng::Widget& root = ui::addLayout(*this, layoutFile(_pageLayout));
+void ActivityBaseLayout::loadGameResource() { widgetInitCallback(ui::addLayout(*this, layoutFile(_pageLayout))); }
+
+void ActivityBaseLayout::widgetInitCallback(eng::Widget& root) {
     addHostess(root, _hostess);
     _title = &root.get<eng::Text>(tag::Title);
     _list = ListViewExpand::attach(root.get<eng::ListView>(tag::List), 1, layoutFile(_rowLayout),

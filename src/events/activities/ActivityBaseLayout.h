@@ -28,8 +28,12 @@ protected:
     // What the row's button shows and does while the goal is not reached.
     static void leadToGoal(eng::Widget& cell, const activityBaseData& row, const char* picture, void (*go)());
 
+    // What fetches the rows. A negative one sends nothing.
+    Command requestCommand = Command::RoleActivityList;
+
 private:
     void loadGameResource();
+    void widgetInitCallback(eng::Widget& root);
     void createCardInfo(int index, eng::Widget& cell);
     void claimed(const CurrencyTotals& totals);
     // Puts the red dot out once nothing is left to claim.

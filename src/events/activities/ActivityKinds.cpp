@@ -1,8 +1,10 @@
 #include "events/activities/ActivityKinds.h"
 
 #include "base/Routes.h"
+#include "commerce/vip/VipLayer.h"
 #include "core/SceneMgr.h"
 #include "events/activities/ActivityTexts.h"
+#include "events/activities/activityGroupLayer.h"
 
 namespace {
 
@@ -13,6 +15,14 @@ enum { RechargeGoal = 177, Goal = 10081 };
 enum Layout { RechargeRow = 2, LoginPage = 3, EverydayPage = 4, GoalRow = 5, UpgradePage = 6, RechargePage = 7 };
 enum Hostess { Aria = 1, Cinder = 3, Fern = 5, Marisol = 8 };
 
+void leadToRecharge() {
+    constexpr float SwitchDelay = 0.1f;
+    const auto centre = activityGroupLayer::create();
+    VipLayer* vip = centre->addChild(VipLayer::create());
+    vip->after(SwitchDelay, [vip] { vip->tempLayout(); });
+    SceneMgr::getInstance()->replace(centre);
+}
+
 // Rewards for what is recharged within a day. Its amounts come in hundredths.
 class ActivityEveryday : public ActivityBaseLayout {
 public:
@@ -21,7 +31,7 @@ public:
     void createChildCardInfo(const activityBaseData& row, eng::Widget& cell) override {
         fillFormat(cell.get<eng::Text>(tag::RechargeGoal), row.target / 100);
         cell.get<eng::Text>(ProgressTag).setText(formatText("%d/%d", row.current / 100, row.target / 100));
-        leadToGoal(cell, row, "ui_2015hd_01.png", routes::showFirstRecharge);
+        leadToGoal(cell, row, "ui_2015hd_01.png", leadToRecharge);
     }
 };
 

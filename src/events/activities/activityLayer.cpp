@@ -12,6 +12,7 @@ namespace {
 
 namespace tag {
 enum { Close = 147, Tourney = 153, Stamina = 154, Carnival = 155, Fusion = 156, TakeStamina = 200 };
+enum { FirstCentreTab = 262, LastCentreTab = 267 };
 }
 
 enum Type { FusionType = 1, StaminaType = 2 };
@@ -24,6 +25,8 @@ void activityLayer::onEnter() {
     BGMgr::addBG(this);
     _root = &ui::addLayout(*this, "scenes/quorvel_activity/quorvel_activity_1.ExportJson",
                            [this](eng::Widget& button) { buttonCallback(button); });
+    // The layout is also the activity centre's.
+    for (int tab = tag::FirstCentreTab; tab <= tag::LastCentreTab; ++tab) _root->get(tab).setVisible(false);
     MyTipsNode::setRedTag(_root->find(tag::Stamina), (*serviceAllMsg::getInstance()->getAllMsg())[allmsg::FreeStamina]);
     request(Command::ActivityCentre);
 }

@@ -92,7 +92,7 @@ void RewardQianDao::socketEventHandler(RecvPackage* reply) {
     case replyTo(Command::MonthCardReward):
         if (const auto amount = parse(reply, &ReadBuffer::GetInt)) {
             setTotals(player.premium + *amount, player.coins);
-            setYueKa({_monthCard.cardDays, MonthCardState::Claimed});
+            setYueKa(_cardDays, MonthCardState::Claimed);
             routes::showToast(amountText(lang::text(text_id::Premium), *amount));
         }
         break;
@@ -190,14 +190,14 @@ void RewardQianDao::signedIn(const SignInReply& reply) {
     eng::settings().setBool(SignedInKey, true);
 }
 
-void RewardQianDao::setYueKa(const MonthCardState& card) {
-    _monthCard = card;
-    eng::Node* row = _root->child(tag::MonthCardRow);
-    if (!row) return;
-    const bool none = card.cardState == MonthCardState::None;
-    row->get<eng::Text>(tag::CardText)
-        .setText(none ? lang::text(text_id::NoMonthCard) : lang::format(text_id::MonthCardDays, card.cardDays));
-    row->get(tag::BuyCard).setVisible(none);
-    row->get(tag::ClaimCard).setVisible(card.cardState == MonthCardState::Claimable);
-    row->get(tag::CardClaimed).setVisible(card.cardState == MonthCardState::Claimed);
+void RewardQianDao::setYueKa(int days, int state) {
+    _cardDays = days;
+    const bool none = state == MonthCardState::None;
+    eng::Node& row = _root->get(tag::MonthCardRow);
+    row.setVisible(true);
+    row.get<eng::Text>(tag::CardText)
+        .setText(none ? lang::text(text_id::NoMonthCard) : lang::format(text_id::MonthCardDays, days));
+    row.get(tag::BuyCard).setVisible(none);
+    row.get(tag::ClaimCard).setVisible(state == MonthCardState::Claimable);
+    row.get(tag::CardClaimed).setVisible(state == MonthCardState::Claimed);
 }

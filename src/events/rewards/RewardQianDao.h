@@ -17,6 +17,9 @@ public:
     static constexpr const char* SignedInKey = "IsSigin";
 
     static JiangLiData getDaoJuData(int rewardType, int itemId);
+    // Shows the month-card row. Nothing asks for it at present: the card has its page in the activity centre.
+    void setYueKa(int days, int state);
+
     void socketEventHandler(RecvPackage* reply) override;
 
 protected:
@@ -29,14 +32,12 @@ private:
     void selectDay(int index);
     void sign();
     void signedIn(const SignInReply& reply);
-    // For a layout that has a month-card row; the present one has none.
-    void setYueKa(const MonthCardState& card);
 
     eng::Widget* _root = nullptr;
     eng::ListView* _list = nullptr;
     ScrollBar* _scrollBar = nullptr;
     std::vector<QianDaoData> _days;
-    MonthCardState _monthCard;
+    int _cardDays = 0;
     int _reSignCost = 0;
     int _selectedDay = -1;
     bool _reSigning = false;

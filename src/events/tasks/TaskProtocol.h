@@ -21,7 +21,7 @@ struct ChengJiuData {
 
     static ChengJiuData read(ReadBuffer& in);
     // The larger comes first: those that are done, and within each group the lower id.
-    int Sequence() const { return (done ? 80000 : 20000) - achieveId; }
+    int64_t Sequence() const { return (done ? 80000 : 20000) - int64_t{achieveId}; }
 };
 
 // The daily task that the dice have dealt.

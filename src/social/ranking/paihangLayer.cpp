@@ -49,11 +49,7 @@ void paihangLayer::buttonCallback(Widget& button) {
 
 void paihangLayer::socketEventHandler(RecvPackage* reply) {
     switch (accept(reply)) {
-    case replyTo(Command::Ranking):
-        if (const auto rows = parse(reply, readRanking)) {
-            for (int index = 0; const mData& entry : *rows) createInfo(index++, entry);
-        }
-        break;
+    case replyTo(Command::Ranking): setBufferData(reply); break;
     case replyTo(Command::PlayerFormation):
         if (const auto rival = parse(reply, readRivalFormation)) showFormation(*rival);
         break;
@@ -64,10 +60,19 @@ void paihangLayer::socketEventHandler(RecvPackage* reply) {
     }
 }
 
+void paihangLayer::setBufferData(RecvPackage* reply) {
+    const auto rows = parse(reply, readRanking);
+    if (!rows) return;
+    for (const mData& entry : *rows) {
+        createInfo(static_cast<int>(_rows.size()), entry);
+        _rows.push_back(entry);
+    }
+}
+
 void paihangLayer::createInfo(int index, const mData& entry) {
     const Ref<Widget> row = layouts::load("scenes/quorvel_paihang/quorvel_paihang_2.ExportJson");
     row->setTag(tag::FirstRow + index);
-    row->onTap([this, entry](Widget&) { openWindows(entry); });
+    row->onTap([this, index](Widget&) { openWindows(index); });
     row->get<Text>(tag::Name).setText(entry.name);
     row->get<Text>(tag::Level).setNumber(entry.level);
     row->get<Text>(tag::Value).setNumber(entry.value);
@@ -80,9 +85,9 @@ void paihangLayer::createInfo(int index, const mData& entry) {
     _root->get<ListView>(tag::List).pushItem(row);
 }
 
-void paihangLayer::openWindows(const mData& entry) {
-    _viewed = entry;
-    sendArenaRivalInfo(entry.roleId);
+void paihangLayer::openWindows(int index) {
+    _viewed = _rows[index];
+    sendArenaRivalInfo(_viewed.roleId);
 }
 
 void paihangLayer::showFormation(const RivalFormation& rival) {

@@ -26,11 +26,13 @@ protected:
 
 private:
     void buttonCallback(eng::Widget& button) override;
+    void setBufferData(RecvPackage* reply);
     void createInfo(int index, const mData& entry);
-    void openWindows(const mData& entry);
+    void openWindows(int index);
     void showFormation(const RivalFormation& rival);
     void addFirend() { sendAddBuddyReq(_viewed.roleId); }
 
+    std::vector<mData> _rows;
     mData _viewed;
     ZhenXingLayer* _viewer = nullptr;
 };
