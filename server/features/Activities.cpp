@@ -58,8 +58,9 @@ void takeMeal(Call& call) {
 }
 
 void listActivities(Call& call) {
-    enum Type { Fusion = 1, Stamina = 2 };
-    call.out.i8(2).i32(Fusion).str("Fusion").i8(true).i32(Stamina).str("Free stamina").i8(mealWaits(call.role));
+    enum Type { Tourney, Fusion, Stamina, Carnival, Types };
+    call.out.i8(Types).i32(Tourney).str("Tourney").i8(false).i32(Carnival).str("Carnival").i8(false);
+    call.out.i32(Fusion).str("Fusion").i8(true).i32(Stamina).str("Free stamina").i8(mealWaits(call.role));
 }
 
 void showMonthCard(Call& call) {

@@ -323,6 +323,7 @@ TEST_F(SocialJourney, TheDebugLayerFindsEveryCardsFigureAndSounds) {
     open(hub_tag::Friends);
     type(friends::SearchField, "30462vbtorn");
     tap(friends::Search);
+    shot("debug");
     for (const char* item : {"donghua!", "sound1", "sound2"}) {
         tapText(item);
         waitFor("MessageBox", 120);

@@ -13,7 +13,7 @@ namespace {
 namespace tag {
 enum { Close = 147, Tourney = 153, Stamina = 154, Carnival = 155, Fusion = 156, TakeStamina = 200 };
 enum { FirstCentreTab = 262, LastCentreTab = 267 };
-}
+}  // namespace tag
 
 enum Type { FusionType = 1, StaminaType = 2 };
 constexpr std::array ButtonOfType{tag::Tourney, tag::Fusion, tag::Stamina, tag::Carnival};
@@ -64,6 +64,8 @@ void activityLayer::buttonCallback(eng::Widget& button) {
     } else if ((pressed == tag::Stamina || pressed == tag::TakeStamina) && isOpen(StaminaType)) {
         request(Command::FreeStamina);
     } else if (pressed == tag::Fusion && isOpen(FusionType)) {
+        // Fusion has no backdrop of its own to cover them.
+        for (const int covered : ButtonOfType) _root->get(covered).setVisible(false);
         addChild(fuseLayer::create());
     } else {
         routes::showToast(lang::text(text_id::ActivityNotOpen));
