@@ -5,6 +5,4 @@ namespace routes {
 
 Screen createGuildEntry(RecvPackage*) { return notBuiltYet("the guild screens"); }
 
-void showGuildWarLobby() { showHub(); }
-
 }  // namespace routes

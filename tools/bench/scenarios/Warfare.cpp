@@ -1,0 +1,25 @@
+#include "base/Routes.h"
+#include "core/SceneMgr.h"
+#include "modes/tower/TowerMain.h"
+#include "tools/bench/GameBench.h"
+
+namespace {
+
+const bench::Scenario warMap("guild war", [](bench::Session& session) {
+    constexpr int SignUp = 129, Enter = 130;
+    routes::showGuildWarLobby();
+    session.waitFor("GangFightMain");
+    for (const int button : {SignUp, Enter}) {
+        session.settle();
+        session.tap(button);
+    }
+    session.waitFor("GangFightMap");
+});
+
+const bench::Scenario tower("trial tower", [](bench::Session& session) {
+    SceneMgr::getInstance()->replace(TowerMain::create());
+    session.waitFor("TowerMain");
+    session.settle();
+});
+
+}  // namespace
