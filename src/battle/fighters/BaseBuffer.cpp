@@ -53,10 +53,12 @@ void BaseBuffer::active(Vec2 point, int value, bool mirrored, bool rising) {
         return floatLabel(AtlasText::create(std::to_string(std::llabs(value)), strip->second, DigitCell, '0'), point);
     }
 
-    const bool falls = !rising && _slot >= BuffFirstRising && _slot <= BuffLastRising;
+    const bool changesAttribute = _slot >= BuffFirstRising && _slot <= BuffLastRising;
+    const bool falls = changesAttribute && !rising;
     const Animation& animation = ANI_BUFFER_DATA[falls ? _slot - BuffFirstRising + BuffFirstFalling : _slot];
     if (_slot == BuffExposed || _slot == BuffFullMorale) replay(_back, animation, BackZ, mirrored);
-    replay(_front, animation, FrontZ, mirrored);
+    const bool isMark = changesAttribute || _slot == BuffMoraleLoss || _slot == BuffMoraleGain || _slot == BuffCounter;
+    replay(_front, animation, FrontZ, mirrored && isMark);
 }
 
 void BaseBuffer::replay(Weak<Armature>& armature, const Animation& animation, int zOrder, bool mirrored) {

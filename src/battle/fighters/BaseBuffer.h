@@ -42,7 +42,7 @@ public:
     BaseBuffer(const BaseBuffer&) = delete;
     ~BaseBuffer() { removeLabel(); }
 
-    // `mirrored`: the target is, so the effect is turned back to stay readable.
+    // `mirrored`: the target is, so a mark is turned back to stay readable; other effects face as she does.
     void active(eng::Vec2 point, int value, bool mirrored, bool rising);
     void destroy();
     bool alive() const { return _front && _front->isVisible(); }

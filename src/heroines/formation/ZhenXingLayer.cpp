@@ -13,6 +13,8 @@ namespace {
 namespace tag {
 enum { FirstPosition = 4, FightValue = 59, Count = 77, Close = 78, Panel = 79, AddFriend = 135 };
 }
+
+constexpr int FirstShownForm = 2;
 }  // namespace
 
 bool ZhenXingLayer::init() {
@@ -52,9 +54,9 @@ void ZhenXingLayer::drawPositions(const Zhen& zhen) {
             mark.addChild(ImageView::create("ui_zx117.png"))->setPosition({80, 55});
             continue;
         }
-        unlocked += !forPet;
         const Ref<Armature> figure = place.occupied() ? formation_figure::create(*place.card, auras) : nullptr;
-        if (!figure) continue;
+        unlocked += !forPet && (figure || !place.occupied());
+        if (!figure || (forPet && getPetId(place.card->id, place.card->rank) < FirstShownForm)) continue;
         figure->setPosition(mark.position() + formation_figure::Offset);
         _panel->addChild(figure, formation_figure::zOrderAt(figure->position()), figureTag);
         filled += !forPet;

@@ -116,7 +116,9 @@ void layerPets::showList(Mode mode) {
     };
     mode == Mode::Favour ? list(player().favours) : list(player().pets);
     _list->reloadView(_ids.size());
-    if (!_ids.empty()) refresh();
+    if (!_ids.empty()) return refresh();
+    // The other tab's panel would offer gifts to nobody.
+    if (_panel) std::exchange(_panel, nullptr)->removeFromParent();
 }
 
 Companion layerPets::companion(int index) const {
