@@ -217,6 +217,9 @@ TEST_F(HeroineJourney, SetsAndRemovesGems) {
 
 TEST_F(HeroineJourney, OverAnotherScreenItSurvivesRefusalsAndClosesAlone) {
     enterAsNewPlayer(Tutorial::Finished);
+    // The souls that a new player is given for the tutorial's advance.
+    server().withRole(
+        [](server::Role& role) { role.pay(server::Reward::item(SoulIdOffset + 1, role.itemCount(SoulIdOffset + 1))); });
     screen = waitFor("MainLayer")->addChild(layerQuorvel::create(), 100);
     rest();
     shot("heroines-new");
