@@ -4,9 +4,6 @@
 #include "server/model/Team.h"
 
 namespace server {
-namespace status {
-enum { PetTooYoung = 159 };
-}
 namespace {
 
 enum Command { Show = 28, Place = 29, Swap = 30, Arrange = 31, PlacePet = 32, Remove = 33 };
@@ -49,13 +46,7 @@ void swap(Call& call) {
 
 void arrange(Call& call) {
     arrangeStrongest(call.role);
-    int strongest = 0;
-    for (const auto& [id, pet] : call.role.state<Pets>().owned) {
-        const bool mayFight = pet.stage >= Pet::FirstFightingStage && positionUnlocked(call.role, PetPosition);
-        if (!mayFight || pet.fightValue() <= strongest) continue;
-        strongest = pet.fightValue();
-        call.role.state<Formation>().petId = id;
-    }
+    if (positionUnlocked(call.role, PetPosition)) call.role.state<Formation>().petId = strongestPet(call.role);
     show(call);
 }
 

@@ -156,23 +156,31 @@ int unlockedPositions(const Role& role) {
     return count;
 }
 
-void arrangeStrongest(Role& role) {
+std::array<int, CardPositions> strongestCards(Role& role, int count, const std::set<int>& leftOut) {
     struct Candidate {
         int id, fightValue, health;
     };
     std::vector<Candidate> candidates;
     for (const auto& [id, card] : role.state<Cards>().owned) {
+        if (leftOut.contains(id)) continue;
         const Attributes attributes = attributesOf(role, card);
         candidates.push_back({id, attributes.fightValue(), attributes[Health]});
     }
     std::ranges::stable_sort(candidates, std::greater{}, &Candidate::fightValue);
-    candidates.resize(std::min<size_t>(candidates.size(), unlockedPositions(role)));
+    candidates.resize(std::min<size_t>(candidates.size(), std::min<int>(count, CardPositions)));
     std::ranges::stable_sort(candidates, std::greater{}, &Candidate::health);
 
-    auto next = candidates.begin();
+    std::array<int, CardPositions> ids{};
+    std::ranges::transform(candidates, ids.begin(), &Candidate::id);
+    return ids;
+}
+
+void arrangeStrongest(Role& role) {
+    const auto strongest = strongestCards(role, unlockedPositions(role));
+    auto next = strongest.begin();
     auto& cards = role.state<Formation>().cards;
     for (int position = 0; position < CardPositions; ++position)
-        cards[position] = positionUnlocked(role, position) && next != candidates.end() ? next++->id : 0;
+        cards[position] = positionUnlocked(role, position) ? *next++ : 0;
 }
 
 }  // namespace server

@@ -84,7 +84,9 @@ Attributes attributesOf(Role& role, const Card& card);
 bool positionUnlocked(const Role& role, int position);
 // How many of the six card positions are.
 int unlockedPositions(const Role& role);
-// Fills the unlocked positions with the strongest cards, the sturdiest in front.
+// The ids of that many of the strongest cards, the sturdiest first, and then zeros.
+std::array<int, CardPositions> strongestCards(Role& role, int count, const std::set<int>& leftOut = {});
+// Fills the unlocked positions with them.
 void arrangeStrongest(Role& role);
 
 }  // namespace server

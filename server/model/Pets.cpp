@@ -12,6 +12,15 @@ Pet* findPet(const Role& role, int petId) {
     return found == owned.end() ? nullptr : &found->second;
 }
 
+int strongestPet(const Role& role) {
+    const Pet* strongest = nullptr;
+    for (const auto& [id, pet] : role.state<Pets>().owned) {
+        if (pet.stage >= Pet::FirstFightingStage && (!strongest || pet.fightValue() > strongest->fightValue()))
+            strongest = &pet;
+    }
+    return strongest ? strongest->id : 0;
+}
+
 void gainPet(Role& role, int petId) {
     if (!role.world().row<dic_data_pet_adv>(petId)) return;
     if (role.state<Pets>().owned.try_emplace(petId, Pet{petId}).second) role.did(Deed::GainPet);

@@ -5,6 +5,10 @@
 
 namespace server {
 
+namespace status {
+enum { PetTooYoung = 159 };
+}
+
 // An owned pet.
 struct Pet {
     static constexpr int FirstFightingStage = 2;
@@ -31,6 +35,8 @@ struct Pets {
 
 // Null when the role does not own it.
 Pet* findPet(const Role& role, int petId);
+// The id of the strongest one that is old enough to fight; 0 for none.
+int strongestPet(const Role& role);
 // Does nothing when it is owned already.
 void gainPet(Role& role, int petId);
 // Gives the pet, grown enough to fight, and places it in the formation.

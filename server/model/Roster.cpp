@@ -27,15 +27,6 @@ struct Roster {
     void fields(Archive& a) { a(ids, idsByName); }
 };
 
-bool isFitName(const std::string& name) {
-    constexpr int Shortest = 2, Longest = 16, LongestUtf8Character = 4;
-    const auto startsCharacter = [](unsigned char byte) { return (byte & 0xc0) != 0x80; };
-    const auto isControl = [](unsigned char byte) { return byte < ' '; };
-    const auto length = std::ranges::count_if(name, startsCharacter);
-    return length >= Shortest && length <= Longest && std::ssize(name) <= length * LongestUtf8Character &&
-           name.front() != ' ' && name.back() != ' ' && std::ranges::none_of(name, isControl);
-}
-
 void equipBot(Role& bot, int level, std::mt19937& random) {
     World& world = bot.world();
     Profile& profile = bot.profile();
@@ -92,6 +83,15 @@ Role addRole(World& world) {
     role.profile().createdDay = World::today();
     role.profile().refilledAt = World::now();
     return role;
+}
+
+bool isFitName(const std::string& name) {
+    constexpr int Shortest = 2, Longest = 16, LongestUtf8Character = 4;
+    const auto startsCharacter = [](unsigned char byte) { return (byte & 0xc0) != 0x80; };
+    const auto isControl = [](unsigned char byte) { return byte < ' '; };
+    const auto length = std::ranges::count_if(name, startsCharacter);
+    return length >= Shortest && length <= Longest && std::ssize(name) <= length * LongestUtf8Character &&
+           name.front() != ' ' && name.back() != ' ' && std::ranges::none_of(name, isControl);
 }
 
 bool rename(Role& role, const std::string& name) {

@@ -15,6 +15,8 @@ std::optional<Role> findRoleByName(World& world, const std::string& name);
 
 // An empty role with a new id and no name yet.
 Role addRole(World& world);
+// For a role or a guild: 2 to 16 characters, none of them a control character, and no blank at either end.
+bool isFitName(const std::string& name);
 // Refuses the request and gives false when the name is unfit or taken.
 bool rename(Role& role, const std::string& name);
 // A name that no role has.

@@ -1,8 +1,23 @@
-#include "app/routes/NotBuiltYet.h"
 #include "base/Routes.h"
+#include "guild/entry/GangMake.h"
+#include "guild/home/GangLayer.h"
 
 namespace routes {
 
-Screen createGuildEntry(RecvPackage*) { return notBuiltYet("the guild screens"); }
+namespace {
+
+template <class GuildScreen>
+Screen createFrom(RecvPackage* reply) {
+    const eng::Ref<GuildScreen> screen = GuildScreen::create();
+    screen->setBufferData(reply->GetBuffer());
+    return checkWhole(reply) ? Screen(screen) : nullptr;
+}
+
+}  // namespace
+
+Screen createGuildEntry(RecvPackage* reply) {
+    const bool inGuild = reply->GetBuffer().GetBool();
+    return inGuild ? createFrom<GangLayer>(reply) : createFrom<GangMake>(reply);
+}
 
 }  // namespace routes
