@@ -23,9 +23,10 @@ namespace {
 
 namespace tag {
 enum { Back = 22, SecondBack = 72, JoinTab = 41, FoundTab = 42, SearchTab = 43 };
-enum { JoinPanel = 105, JoinList = 23, MoreWords = 2582 };
-enum { FoundPanel = 106, Emblem = 191, ChooseEmblem = 192, Found = 193, NameField = 203 };
-enum { SearchPanel = 198, SearchField = 201, Search = 202, SearchList = 511 };
+enum { JoinPanel = 105, FoundPanel = 106, SearchPanel = 198 };
+enum { JoinList = 23, MoreWords = 2582 };
+enum { Emblem = 191, ChooseEmblem = 192, Found = 193, NameField = 203 };
+enum { SearchField = 201, Search = 202, SearchList = 511 };
 }  // namespace tag
 
 namespace row_tag {
