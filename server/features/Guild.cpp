@@ -60,7 +60,8 @@ struct GuildRecord {
     static constexpr const char* Key = "guild record";
 
     int64_t mayApplyAt = 0;
-    // The applicants on the pages that she has loaded. Her decisions shift the list, so the next page goes on from these.
+    // The applicants on the pages that she has loaded. Her decisions shift the list, so the next page goes on from
+    // these.
     std::set<std::string> listedIds;
 
     void fields(Archive& a) { a(mayApplyAt, listedIds); }
@@ -126,7 +127,8 @@ void writePage(Call& call, const std::string& text, int page) {
     std::ranges::stable_sort(guilds, std::greater(), &Guild::level);
 
     const int pages = pagesFor(guilds.size(), GuildsPerPage);
-    const auto shown = guilds | std::views::drop(std::clamp(page, 0, pages) * GuildsPerPage) | std::views::take(GuildsPerPage);
+    const auto shown =
+        guilds | std::views::drop(std::clamp(page, 0, pages) * GuildsPerPage) | std::views::take(GuildsPerPage);
     call.out.i32(pages).list8(shown, [&](const Guild* guild) {
         call.out.i32(guild->id).str(guild->name).i16(guild->level).i32(guild->icon);
         call.out.i32(guild->size()).i32(guild->capacity()).i8(guild->rule.type).i32(guild->rule.value);
@@ -189,7 +191,8 @@ void found(Call& call) {
 void apply(Call& call) {
     Guild* guild = findGuild(call.world, call.in.GetInt());
     if (!mayJoin(call)) return;
-    const auto wait = std::clamp<int64_t>(call.role.state<GuildRecord>().mayApplyAt - World::now(), 0, WaitAfterQuitting);
+    const auto wait =
+        std::clamp<int64_t>(call.role.state<GuildRecord>().mayApplyAt - World::now(), 0, WaitAfterQuitting);
     call.out.i32(static_cast<int>(wait));
     if (wait > 0) return;
     if (!guild || !isEligible(call.role, guild->rule)) return call.refuse(status::NotEligible);
@@ -300,9 +303,7 @@ void manageMember(Call& call) {
     Guild& guild = *guildOf(call.role);
     const std::string& name = member->profile().name;
     switch (operation) {
-    case Demote:
-        guild.members[member->id()] = Position::Member;
-        return guild.note(name + " is no longer an officer.");
+    case Demote: guild.members[member->id()] = Position::Member; return guild.note(name + " is no longer an officer.");
     case Promote:
         if (std::ranges::count(guild.members | std::views::values, Position::Officer) >= MostOfficers)
             return call.refuse(status::EnoughOfficers);

@@ -42,7 +42,8 @@ struct Chain {
     int size() const { return static_cast<int>(bosses.size()); }
     // The size when all are beaten.
     int current() const {
-        return static_cast<int>(std::ranges::find_if(bosses, [](const Boss& boss) { return boss.hp > 0; }) - bosses.begin());
+        return static_cast<int>(std::ranges::find_if(bosses, [](const Boss& boss) { return boss.hp > 0; }) -
+                                bosses.begin());
     }
     void fields(Archive& a) { a(day, bosses); }
 };
@@ -101,7 +102,9 @@ void shareSpoils(const Role& victor, const Chain& chain, int index) {
     guildOf(victor)->note(fmt::format("{} brought down the {}.", victor.profile().name, name));
     for (const Place& place : placesOf(world, chain, index)) {
         if (place.role.profile().isBot || place.rewardId == 0) continue;
-        sendMail(place.role, {Mail::Parcel, fmt::format("The {} has fallen", name), "Your share of the spoils",
+        sendMail(place.role, {Mail::Parcel,
+                              fmt::format("The {} has fallen", name),
+                              "Your share of the spoils",
                               fmt::format("You dealt it {} damage. Here is your share of the spoils.", place.damage),
                               {Reward::item(place.rewardId)}});
     }
@@ -125,7 +128,8 @@ Chain& chainOf(World& world, const Guild& guild) {
     chain = {World::today()};
     while (world.row<dic_data_classboss>(chain.size())) chain.bosses.push_back({maxHpOf(world, chain.size())});
     for (Role& member : membersOf(world, guild))
-        if (member.profile().isBot && chain.current() < chain.size() - BossesLeftToPlayers) strike(member, teamOf(member), chain);
+        if (member.profile().isBot && chain.current() < chain.size() - BossesLeftToPlayers)
+            strike(member, teamOf(member), chain);
     return chain;
 }
 
@@ -157,7 +161,8 @@ void writeCards(Call& call, const Formation* formation) {
 }
 
 void arrangeCards(Call& call) {
-    const Formation formation{strongestCards(call.role, CardPositions, call.role.daily<SpentCards>().ids), strongestPet(call.role)};
+    const Formation formation{strongestCards(call.role, CardPositions, call.role.daily<SpentCards>().ids),
+                              strongestPet(call.role)};
     call.out.i8(CardPositions).i8(CardPositions - std::ranges::count(formation.cards, 0));
     writeCards(call, &formation);
 }

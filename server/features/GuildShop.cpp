@@ -20,11 +20,11 @@ struct Offer {
 };
 
 constexpr Offer Offers[] = {
-    {1, 1, Goods, 10022, 40, 10},  {2, 1, Goods, 10031, 60, 3},    {3, 1, Gem, 30201, 80, 5},
-    {4, 1, Soul, 20008, 100, 5},   {5, 1, Weapon, 100010, 400, 1}, {6, 2, Goods, 10032, 60, 3},
-    {7, 2, Gem, 30203, 80, 5},     {8, 2, Soul, 20007, 150, 5},    {9, 3, Goods, 10023, 120, 5},
-    {10, 3, Weapon, 100012, 600, 1}, {11, 4, Soul, 20011, 200, 3}, {12, 4, Gem, 30302, 220, 3},
-    {13, 5, Goods, 10054, 150, 3}, {14, 6, Soul, 20002, 200, 3},   {15, 8, Weapon, 100003, 1200, 1},
+    {1, 1, Goods, 10022, 40, 10},    {2, 1, Goods, 10031, 60, 3},    {3, 1, Gem, 30201, 80, 5},
+    {4, 1, Soul, 20008, 100, 5},     {5, 1, Weapon, 100010, 400, 1}, {6, 2, Goods, 10032, 60, 3},
+    {7, 2, Gem, 30203, 80, 5},       {8, 2, Soul, 20007, 150, 5},    {9, 3, Goods, 10023, 120, 5},
+    {10, 3, Weapon, 100012, 600, 1}, {11, 4, Soul, 20011, 200, 3},   {12, 4, Gem, 30302, 220, 3},
+    {13, 5, Goods, 10054, 150, 3},   {14, 6, Soul, 20002, 200, 3},   {15, 8, Weapon, 100003, 1200, 1},
 };
 
 struct GuildPurchases {
@@ -37,7 +37,8 @@ struct GuildPurchases {
 
 std::vector<Offer> offersOf(const Guild& guild) {
     std::vector<Offer> offers;
-    std::ranges::copy_if(Offers, std::back_inserter(offers), [&](const Offer& each) { return each.guildLevel <= guild.level; });
+    std::ranges::copy_if(Offers, std::back_inserter(offers),
+                         [&](const Offer& each) { return each.guildLevel <= guild.level; });
     return offers;
 }
 

@@ -22,7 +22,7 @@ struct BotGuild {
 };
 
 constexpr BotGuild BotGuilds[] = {
-    {"Dawn Wardens", 0, 4, 8, {}, "Strike the boss every day, and be ready when the war horn sounds!"},
+    {"Dawn Wardens", 0, 4, 8, {}, "Strike the boss every day, and be ready when the war begins!"},
     {"Silver Wolves", 1, 6, 5, {JoinRule::Level, 45}, "The pack hunts together."},
     {"Sky Talons", 2, 5, 5, {}, "Newcomers are welcome. Say hello in the guild chat!"},
     {"Ember Court", 3, 5, 4, {JoinRule::FightValue, 60'000}, "Only the fiercest flames."},

@@ -5,7 +5,8 @@
 namespace {
 
 GangMakeInfo readListedGuild(ReadBuffer& in) {
-    return {in.GetInt(), in.GetString(), in.GetShort(), in.GetInt(), in.GetInt(), in.GetInt(), JoinRule(in.GetChar()), in.GetInt()};
+    return {in.GetInt(), in.GetString(), in.GetShort(),          in.GetInt(),
+            in.GetInt(), in.GetInt(),    JoinRule(in.GetChar()), in.GetInt()};
 }
 
 memberData readMember(ReadBuffer& in) {
@@ -46,4 +47,6 @@ ListPage<memberData> readApplicants(ReadBuffer& body) {
 
 std::vector<std::string> readDecided(ReadBuffer& body) { return readList(body, body.GetInt(), &ReadBuffer::GetString); }
 
-std::vector<std::string> readGuildLog(ReadBuffer& body) { return readList(body, body.GetChar(), &ReadBuffer::GetString); }
+std::vector<std::string> readGuildLog(ReadBuffer& body) {
+    return readList(body, body.GetChar(), &ReadBuffer::GetString);
+}

@@ -99,6 +99,7 @@ TEST_F(GuildBoss, HonourBuysFromACellAndFromItsDetails) {
     shotWithoutToast("guild-shop-details");
     tapText("Buy", "PageWeaponMsg");
     waitText(std::to_string(honour - 440), Balance);
+    tapAt({20, 20});
     waitGone("PageWeaponMsg");
     tapNth(4, Buy);
     waitText("You have bought all of these that you can today.");

@@ -9,9 +9,17 @@ using server::Position;
 
 enum Home { Emblem = 51, GuildName = 53, Members = 56, Log = 61, Manage = 62, Notice = 68, Quit = 71, Back = 72 };
 enum Row { PlayerName = 77, Demote = 86, Kick = 87, Promote = 88, Accept = 86, Refuse = 87 };
-enum Menu { Applications = 629, EditNotice = 630, EditRule = 631, HandOver = 632, Dissolve = 4008, CloseMenu = 4195 };
-enum Popups { ApplicantList = 671, AcceptAll = 672, RefuseAll = 673, CloseApplications = 674, Yes = 760, No = 761 };
-enum Entry { LeaveEntry = 22, JoinList = 23, Apply = 40, FoundTab = 42, SearchTab = 43, SearchField = 201, Search = 202 };
+enum Menu { Applications = 629, EditNotice = 630, EditRule = 631, HandOver = 632, Dissolve = 4008 };
+enum Popups { AcceptAll = 672, RefuseAll = 673, CloseApplications = 674, Yes = 760 };
+enum Entry {
+    LeaveEntry = 22,
+    JoinList = 23,
+    Apply = 40,
+    FoundTab = 42,
+    SearchTab = 43,
+    SearchField = 201,
+    Search = 202
+};
 
 class GuildHome : public GuildJourney {
 protected:
@@ -68,7 +76,8 @@ TEST_F(GuildHome, TheLeaderAnswersApplicationsAndRanksHerMembers) {
     expectMembers(9);
     act(0, Refuse, "ApplyGangMsg");
     server().withRole([](server::Role& role) {
-        server::joinGuild({role.world(), server::guildOf(role)->applicantIds.front()}, *server::findGuild(role.world(), 2));
+        server::joinGuild({role.world(), server::guildOf(role)->applicantIds.front()},
+                          *server::findGuild(role.world(), 2));
     });
     act(0, Accept, "ApplyGangMsg", "That player has already joined a guild.");
     EXPECT_EQ(namesIn("ApplyGangMsg").size(), 1u);
@@ -187,7 +196,7 @@ TEST_F(GuildHome, ADissolvedGuildsLeaderFindsAndJoinsAnotherAndServesAsItsOffice
 }
 
 TEST_F(GuildHome, AGuildIsFoundedWithAChosenEmblem) {
-    enum { ChooseEmblem = 192, Found = 193, NameField = 203, Confirm = 415, NextPage = 417, PageNumber = 418 };
+    enum { ChooseEmblem = 192, Found = 193, NameField = 203, Confirm = 415, NextPage = 417 };
     enterAsVeteran();
     server().withRole([](server::Role& role) { server::leaveGuild(role); });
     openGuild("GangMake");

@@ -107,6 +107,7 @@ void GangBoss::buttonCallback(int button) {
 
 void GangBoss::setBossShowData(int index) {
     if (index < 0 || index >= std::ssize(_chain)) return;
-    if (_chain[index].state == GangBossData::NotAppeared) return routes::showToast(lang::text(text_id::BossNotAppeared));
+    if (_chain[index].state == GangBossData::NotAppeared)
+        return routes::showToast(lang::text(text_id::BossNotAppeared));
     guild::openPopup<RankingGangMsg>(this)->setShowData(_chain[index]);
 }

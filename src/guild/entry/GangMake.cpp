@@ -115,7 +115,7 @@ void GangMake::buttonCallback(int button) {
 }
 
 void GangMake::chooseEmblem() {
-    guild::openPopup<GangHeadMsg>(this)->setShowCallback([this](int icon) {
+    GangHeadMsg::open(this)->setShowCallback([this](int icon) {
         _icon = icon;
         _root->get<ImageView>(tag::Emblem).setPicture(guild::emblem(icon));
     });

@@ -36,7 +36,8 @@ void ApplyGangMsg::onEnter() {
 void ApplyGangMsg::drawRow(const memberData& applicant, Widget& row) {
     guild::showPlayer(row, applicant);
     for (const auto& [button, decision] : {std::pair(tag::Accept, Decision::Accept), {tag::Refuse, Decision::Refuse}})
-        row.get<Widget>(button).onTap([this, decision, id = applicant.roleId](Widget&) { sendApplyCheck(decision, id); });
+        row.get<Widget>(button).onTap(
+            [this, decision, id = applicant.roleId](Widget&) { sendApplyCheck(decision, id); });
 }
 
 void ApplyGangMsg::buttonCallback(int button) {
@@ -72,9 +73,7 @@ std::vector<memberData> ApplyGangMsg::takeOffList(const std::vector<std::string>
 void ApplyGangMsg::applyDecision(const std::vector<std::string>& coveredIds) {
     const std::vector<memberData> covered = takeOffList(coveredIds);
     switch (_decision) {
-    case Decision::Accept:
-        routes::showToast(lang::text(text_id::ApplicationAccepted));
-        return _onAccepted(covered);
+    case Decision::Accept: routes::showToast(lang::text(text_id::ApplicationAccepted)); return _onAccepted(covered);
     case Decision::AcceptAll:
         routes::showToast(lang::format(text_id::ApplicationsAccepted, static_cast<int>(coveredIds.size())));
         return _onAccepted(covered);

@@ -43,7 +43,8 @@ void GangShiftMsg::loadSource() {
 void GangShiftMsg::choose(const memberData& heir) {
     _chosen = heir;
     if (!_confirmation) {
-        _confirmation = &ui::addLayout(*this, guild::layout("24"), [this](Widget& button) { buttonCallback(button.tag()); });
+        _confirmation =
+            &ui::addLayout(*this, guild::layout("24"), [this](Widget& button) { buttonCallback(button.tag()); });
         _confirmation->setZOrder(ConfirmationZOrder);
         _questionFormat = _confirmation->get<Text>(tag::Question).text();
     }

@@ -24,7 +24,16 @@ namespace notice_tag {
 enum { Field = 751, Close = 754, Save = 755 };
 }
 namespace rule_tag {
-enum { Nobody = 732, Anyone = 733, Level = 734, Power = 735, LevelField = 739, PowerField = 740, Save = 741, Close = 742 };
+enum {
+    Nobody = 732,
+    Anyone = 733,
+    Level = 734,
+    Power = 735,
+    LevelField = 739,
+    PowerField = 740,
+    Save = 741,
+    Close = 742
+};
 }
 namespace log_tag {
 enum { Line = 1494, List = 1495, Close = 1496, Empty = 1497 };
@@ -69,7 +78,8 @@ void ConditionGangMsg::loadSource() {
 
 int ConditionGangMsg::ruleValue() {
     if (_rule != JoinRule::Level && _rule != JoinRule::FightValue) return 0;
-    return StrUtils::toInt(get<TextField>(_rule == JoinRule::Level ? rule_tag::LevelField : rule_tag::PowerField).text());
+    return StrUtils::toInt(
+        get<TextField>(_rule == JoinRule::Level ? rule_tag::LevelField : rule_tag::PowerField).text());
 }
 
 void ConditionGangMsg::socketEventHandler(RecvPackage* reply) {

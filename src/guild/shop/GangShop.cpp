@@ -37,7 +37,9 @@ GangShopData readRow(ReadBuffer& in) {
 
 Stock readStock(ReadBuffer& body) { return {readList(body, body.GetChar(), readRow), body.GetShort(), body.GetInt()}; }
 
-ShopItem asShopItem(const GangShopData& row) { return {row.shopId, row.itemId, row.kind, 0, Currency::Third, row.price}; }
+ShopItem asShopItem(const GangShopData& row) {
+    return {row.shopId, row.itemId, row.kind, 0, Currency::Third, row.price};
+}
 
 }  // namespace
 
