@@ -1,6 +1,6 @@
-#include "base/Routes.h"
 #include "guild/war/GangFightMap.h"
 #include "guild/war/WarMapTags.h"
+#include "hub/HubTags.h"
 #include "server/model/Mail.h"
 #include "server/model/Roster.h"
 #include "server/model/War.h"
@@ -15,7 +15,7 @@ namespace tag = war_tag;
 namespace lobby {
 enum { Rules = 128, Register = 129, Enter = 130, Count = 149, Guilds = 169, Back = 171, Close = 218, Players = 1032 };
 }
-enum { RowName = 178, Skip = 123 };
+enum { RowName = 178, Skip = 123, HomeWar = 3068 };
 constexpr const char* Lobby = "GangFightMain";
 constexpr const char* Map = "GangFightMap";
 constexpr int Citadel = 5;  // the index of the five-star stronghold
@@ -24,7 +24,8 @@ class GuildWarJourney : public Journey {
 protected:
     void SetUp() override {
         enterAsVeteran();
-        routes::showGuildWarLobby();
+        tap(hub_tag::Guild);
+        tap(HomeWar, "GangLayer");
         waitFor(Lobby);
         settle();
     }
@@ -162,6 +163,8 @@ TEST_F(GuildWarJourney, FightsAWarFromRegistrationToItsEnd) {
     waitFor(Lobby);
     EXPECT_EQ(player().third, honour + 12);
     edit([](Role& role, War&) { EXPECT_EQ(role.state<server::Mailbox>().mails.back().title, "Spoils of war"); });
+    tap(lobby::Back, Lobby);
+    waitFor("GangLayer");
 }
 
 TEST_F(GuildWarJourney, AMemberLosesGroundAndTheWarEndsDuringAReplay) {
@@ -217,6 +220,10 @@ TEST_F(GuildWarJourney, AMemberLosesGroundAndTheWarEndsDuringAReplay) {
     waitText("The war is on!");
     tap(lobby::Enter);
     waitText("The armies are gathering");
+
+    edit([](Role& role, War&) { server::leaveGuild(role); });
+    tap(lobby::Back, Lobby);
+    waitFor("GangMake");
 }
 
 }  // namespace

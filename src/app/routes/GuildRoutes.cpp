@@ -1,6 +1,8 @@
 #include "base/Routes.h"
+#include "core/SceneMgr.h"
 #include "guild/entry/GangMake.h"
 #include "guild/home/GangLayer.h"
+#include "guild/war/GangFightMain.h"
 
 namespace routes {
 
@@ -19,5 +21,7 @@ Screen createGuildEntry(RecvPackage* reply) {
     const bool inGuild = reply->GetBuffer().GetBool();
     return inGuild ? createFrom<GangLayer>(reply) : createFrom<GangMake>(reply);
 }
+
+void showGuildWarLobby() { SceneMgr::getInstance()->replace(GangFightMain::create()); }
 
 }  // namespace routes

@@ -1,12 +1,11 @@
 #include "guild/war/GangFightMap.h"
 
-#include <fmt/format.h>
-
 #include "base/Routes.h"
 #include "battle/BattleEntry.h"
 #include "data/Text.h"
 #include "data/serviceMajor.h"
 #include "engine/base/Events.h"
+#include "guild/GuildViews.h"
 #include "guild/war/WarLists.h"
 #include "guild/war/WarMapTags.h"
 #include "replies/RadioMgr.h"
@@ -191,7 +190,7 @@ void GangFightMap::showDataInfo() {
     _root->get<Text>(tag::PlayerName).setText(player.name);
     cast::showHead(_root->get<ImageView>(tag::Avatar), player.avatar);
     _root->get<Text>(tag::GuildName).setText(_war.ownGuild.name);
-    _root->get<ImageView>(tag::GuildIcon).setPicture(fmt::format("st_icon{}.png", _war.ownGuild.icon));
+    _root->get<ImageView>(tag::GuildIcon).setPicture(guild::emblem(_war.ownGuild.icon));
     _root->get<Text>(tag::GuildRank).setNumber(_war.standing.guildRank);
     _root->get<Text>(tag::Defences).setNumber(_war.standing.defences);
     _warTimer->setCountDown(_war.standing.secondsLeft);

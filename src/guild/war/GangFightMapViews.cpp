@@ -5,6 +5,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Text.h"
+#include "guild/GuildViews.h"
 #include "guild/war/GangFightMap.h"
 #include "guild/war/WarLists.h"
 #include "guild/war/WarMapTags.h"
@@ -134,7 +135,7 @@ void GangFightMap::fillGrid() {
         owner.setScale(ours ? 0.5f : 0.25f);
         auto& emblem = owner.get<ImageView>(tag::OwnerIcon);
         emblem.setVisible(owned);
-        if (owned) emblem.setPicture(fmt::format("st_icon{}.png", stronghold.ownerIcon));
+        if (owned) emblem.setPicture(guild::emblem(stronghold.ownerIcon));
         setGuardMark(owner, owned && stronghold.id == _war.standing.markedId);
     }
 }

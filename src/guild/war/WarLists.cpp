@@ -4,6 +4,7 @@
 
 #include "core/StudioUtils.h"
 #include "engine/widgets/Text.h"
+#include "guild/GuildViews.h"
 
 using namespace eng;
 
@@ -43,9 +44,9 @@ void fillList(ListView& list, const std::string& rowLayout, size_t count,
     note.setTag(Node::NoTag);
 }
 
-void showEntrants(ListView& list, const std::vector<WarEntrant>& entrants) {
-    fillRanking(list, entrants, &WarEntrant::level,
-                [](const WarEntrant& guild) { return fmt::format("{}/{}", guild.members, guild.maxMembers); });
+void showEntrants(ListView& list, const std::vector<GangMakeInfo>& entrants) {
+    fillRanking(list, entrants, &GangMakeInfo::level,
+                [](const GangMakeInfo& entrant) { return guild::outOf(entrant.members, entrant.maxMembers); });
 }
 
 void showRanking(ListView& list, const std::vector<GangTopData>& guilds) {

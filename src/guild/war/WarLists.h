@@ -12,7 +12,7 @@ std::string layout(int number);
 // Refills the list with copies of a row layout. An empty list says so.
 void fillList(eng::ListView& list, const std::string& rowLayout, size_t count,
               const std::function<void(size_t index, eng::Widget& row)>& fillRow);
-void showEntrants(eng::ListView& list, const std::vector<WarEntrant>& entrants);
+void showEntrants(eng::ListView& list, const std::vector<GangMakeInfo>& entrants);
 void showRanking(eng::ListView& list, const std::vector<GangTopData>& guilds);
 void showRanking(eng::ListView& list, const std::vector<PersonTopData>& players);
 

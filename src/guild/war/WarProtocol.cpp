@@ -4,7 +4,9 @@ namespace {
 
 auto readShortList(ReadBuffer& in, auto readEntry) { return readList(in, in.GetChar(), readEntry); }
 
-WarEntrant readEntrant(ReadBuffer& in) { return {in.GetString(), in.GetShort(), in.GetInt(), in.GetInt()}; }
+GangMakeInfo readEntrant(ReadBuffer& in) {
+    return {.name = in.GetString(), .level = in.GetShort(), .members = in.GetInt(), .maxMembers = in.GetInt()};
+}
 
 GangTopData readRankedGuild(ReadBuffer& in) {
     return {.id = in.GetInt(),

@@ -6,6 +6,7 @@
 
 #include "base/ReadBuffer.h"
 #include "battle/record/FightRecord.h"
+#include "guild/GuildProtocol.h"
 
 // A guild in the war.
 struct GangTopData {
@@ -53,16 +54,8 @@ struct ReportData {
     std::string time;
 };
 
-// A guild that has signed up.
-struct WarEntrant {
-    std::string name;
-    int level = 0;
-    int members = 0;
-    int maxMembers = 0;
-};
-
 struct WarLobby {
-    std::vector<WarEntrant> entrants;
+    std::vector<GangMakeInfo> entrants;
     bool open = false;
     std::vector<GangTopData> guilds;
     std::vector<PersonTopData> players;

@@ -1,13 +1,15 @@
-#include "base/Routes.h"
 #include "core/SceneMgr.h"
+#include "hub/HubTags.h"
 #include "modes/tower/TowerMain.h"
 #include "tools/bench/GameBench.h"
 
 namespace {
 
 const bench::Scenario warMap("guild war", [](bench::Session& session) {
-    constexpr int SignUp = 129, Enter = 130;
-    routes::showGuildWarLobby();
+    constexpr int War = 3068, SignUp = 129, Enter = 130;
+    session.tap(hub_tag::Guild);
+    session.waitFor("GangLayer");
+    session.tap(War);
     session.waitFor("GangFightMain");
     for (const int button : {SignUp, Enter}) {
         session.settle();
