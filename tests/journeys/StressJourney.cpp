@@ -1,4 +1,5 @@
 // Short, seeded rounds of abuse. scripts/stress runs the long ones.
+#include <malloc.h>
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
@@ -9,7 +10,9 @@
 
 #include "core/BaseLayer.h"
 #include "engine/app/Director.h"
+#include "engine/render/Texture.h"
 #include "engine/services/KeyValueStore.h"
+#include "hub/HubTags.h"
 #include "server/model/Role.h"
 #include "tests/journeys/support/Journey.h"
 #include "tests/journeys/support/Mischief.h"
@@ -63,6 +66,32 @@ TEST_F(StressJourney, AMonkeyMeetsAHostileServer) {
     turnHostile();
     letMonkeyPlay(turnHostile);
     eng::forgetMissing();  // a spoilt id may well name a picture that does not exist
+}
+
+TEST_F(StressJourney, NothingGrowsFromRoundToRound) {
+    using namespace hub_tag;
+    enterAsVeteran();
+    const auto playRound = [&] {
+        for (const int button : {Head, Chat, Bag, Formation, Rewards, Activities, Friends, Tasks, Shop, Heroines, Stages,
+                                 Arena, Exploration, Vip, Mail, Pets, Guild, TreasureHunt, Ranking, RoleActivities}) {
+            tapAt(node(button, "MainLayer").worldBounds().centre());
+            settle();
+            routes::showHub();
+            step(0.1f);
+            settle();
+        }
+        step(3);  // for toasts and sparks to end
+        return std::pair(eng::Node::liveCount(), eng::Texture::totalBytes());
+    };
+
+    eng::setLogSink([](std::string_view) {});  // a kept log would grow
+    const auto [nodes, textureBytes] = playRound();
+    for (int round = 1; round <= numberFromEnvironment("KV_ROUNDS", 1); ++round) {
+        const auto [nodesNow, textureBytesNow] = playRound();
+        ASSERT_LE(nodesNow, nodes) << "in round " << round;
+        ASSERT_LE(textureBytesNow, textureBytes) << "in round " << round;
+        fmt::print("round {}: {} kB of heap in use\n", round, mallinfo2().uordblks / 1024);
+    }
 }
 
 // Each life of the game is a process of its own, which counts up in the settings and the saved game until it is killed.
