@@ -12,3 +12,7 @@ extern "C" [[gnu::no_sanitize_address]] void __wrap___sanitizer_cov_trace_pc() {
         reinterpret_cast<uintptr_t>(__builtin_return_address(0)) - reinterpret_cast<uintptr_t>(g_counters);
     ++g_counters[place / 4 % std::size(g_counters)];
 }
+
+// g++ also reports comparisons of floating-point numbers, for which libFuzzer has no use.
+extern "C" void __sanitizer_cov_trace_cmpf(float, float) {}
+extern "C" void __sanitizer_cov_trace_cmpd(double, double) {}
