@@ -72,8 +72,9 @@ TEST_F(StressJourney, NothingGrowsFromRoundToRound) {
     using namespace hub_tag;
     enterAsVeteran();
     const auto playRound = [&] {
-        for (const int button : {Head, Chat, Bag, Formation, Rewards, Activities, Friends, Tasks, Shop, Heroines, Stages,
-                                 Arena, Exploration, Vip, Mail, Pets, Guild, TreasureHunt, Ranking, RoleActivities}) {
+        for (const int button : {Head,  Chat, Bag,      Formation,    Rewards, Activities,    Friends,
+                                 Tasks, Shop, Heroines, Stages,       Arena,   Exploration,   Vip,
+                                 Mail,  Pets, Guild,    TreasureHunt, Ranking, RoleActivities}) {
             tapAt(node(button, "MainLayer").worldBounds().centre());
             settle();
             routes::showHub();
