@@ -21,6 +21,8 @@ public:
     using LoadPage = std::function<void(int page)>;
 
     void attach(eng::ListView& list, const Form& form, DrawRow drawRow, LoadPage loadPage);
+    // The row that asks for more counts too.
+    bool hasRows() const { return _list->itemCount() > 0; }
 
 protected:
     void showRows(int count);

@@ -20,11 +20,22 @@ protected:
     }
 };
 
-TEST_F(GuildBoss, AFightWoundsTheBossAndSpendsItsHeroines) {
+// The bosses and the shop are open to every position.
+class GuildBossByPosition : public GuildBoss, public testing::WithParamInterface<server::Position> {
+protected:
+    void SetUp() override {
+        enterAsVeteran();
+        if (GetParam() == server::Position::Member) becomePlainMember();
+        openGuild();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, GuildBossByPosition, testing::Values(server::Position::Leader, server::Position::Member),
+                         [](const auto& test) { return test.param == server::Position::Leader ? "Leader" : "Member"; });
+
+TEST_P(GuildBossByPosition, AFightWoundsTheBossAndSpendsItsHeroines) {
     enum { Skip = 123, Continue = 68 };
     using namespace board_tag;
-    enterAsVeteran();
-    openGuild();
     openBy(Bosses, "GangLayer", "GangBoss");
     shotWithoutToast("guild-bosses");
     const int boss = currentBoss();
@@ -79,15 +90,13 @@ TEST_F(GuildBoss, AnOddChainIsShownSafelyAndOffersNoFight) {
     EXPECT_EQ(requestCount(Command::BossFormation), 0);
 }
 
-TEST_F(GuildBoss, HonourBuysFromACellAndFromItsDetails) {
+TEST_P(GuildBossByPosition, HonourBuysFromACellAndFromItsDetails) {
     enum { CloseShop = 468, Balance = 516, Buy = 766, Picture = 1126, Potion = 10022, Weapon = 100010 };
     const auto owned = [this](int itemId) {
         int count = 0;
         server().withRole([&](server::Role& role) { count = role.itemCount(itemId); });
         return count;
     };
-    enterAsVeteran();
-    openGuild();
     openBy(Shop, "GangLayer", "GangShop");
     shotWithoutToast("guild-shop");
     const int honour = player().third, potions = owned(Potion), weapons = owned(Weapon);

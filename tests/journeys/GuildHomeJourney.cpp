@@ -123,6 +123,10 @@ TEST_F(GuildHome, TheLeaderSetsNoticeAndRuleHandsOverAndLeavesAsAMember) {
     tap(CloseRule);
     waitGone("ConditionGangMsg");
 
+    openBy(Quit, "GangLayer", "QuitGangMsg");
+    act(0, Yes, "QuitGangMsg", "Hand the guild over before you leave it.");
+    waitGone("QuitGangMsg");
+
     manage(HandOver, "GangShiftMsg");
     shot("guild-hand-over");
     const std::string heir = namesIn("GangShiftMsg").at(2);

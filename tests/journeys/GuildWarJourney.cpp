@@ -4,7 +4,7 @@
 #include "server/model/Mail.h"
 #include "server/model/Roster.h"
 #include "server/model/War.h"
-#include "tests/journeys/support/Journey.h"
+#include "tests/journeys/support/GuildJourney.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ constexpr const char* Lobby = "GangFightMain";
 constexpr const char* Map = "GangFightMap";
 constexpr int Citadel = 5;  // the index of the five-star stronghold
 
-class GuildWarJourney : public Journey {
+class GuildWarJourney : public GuildJourney {
 protected:
     void SetUp() override {
         enterAsVeteran();
@@ -168,12 +168,7 @@ TEST_F(GuildWarJourney, FightsAWarFromRegistrationToItsEnd) {
 }
 
 TEST_F(GuildWarJourney, AMemberLosesGroundAndTheWarEndsDuringAReplay) {
-    edit([](Role& role, War&) {
-        server::Guild& guild = *server::guildOf(role);
-        guild.members[role.id()] = server::Position::Member;
-        for (auto& [id, position] : guild.members)
-            if (id != role.id() && !server::leaderIdOf(guild)) position = server::Position::Leader;
-    });
+    becomePlainMember();
     signUpAndEnter();
 
     // An attack on her own stronghold is refused, which brings the map up to date.
@@ -199,6 +194,10 @@ TEST_F(GuildWarJourney, AMemberLosesGroundAndTheWarEndsDuringAReplay) {
     attack(Citadel);
     skipFight();
     waitText("The attack failed. +2 points, +1 Honour");
+    tap(tag::Ranking, Map);
+    settle();
+    EXPECT_EQ(textOf(tag::OwnPoints), textOf(tag::Points, Map));
+    tap(tag::CloseRanking);
     tap(tag::Leave, Map);
     waitFor(Lobby);
     tap(lobby::Enter);

@@ -152,6 +152,7 @@ TEST_F(TowerJourney, ShowsEachGuardianAndOffersFightsWhenNoneAreLeft) {
     for (const auto dialog : {TowerMain::Dialog::Confirm, TowerMain::Dialog::Notice, TowerMain::Dialog::Summit}) {
         const int asked = requestCount(Command::TowerInfo);
         tower.openDialog(dialog);
+        shot("tower-dialog-" + std::to_string(static_cast<int>(dialog)));
         tapText("OK");
         settle();
         EXPECT_EQ(requestCount(Command::TowerInfo), asked + 1);

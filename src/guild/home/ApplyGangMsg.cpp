@@ -42,7 +42,7 @@ void ApplyGangMsg::drawRow(const memberData& applicant, Widget& row) {
 
 void ApplyGangMsg::buttonCallback(int button) {
     if (button == tag::Close) return quit();
-    if (_applicants.entries().empty()) return;
+    if (!_applicants.hasRows()) return;
     if (button == tag::AcceptAll) sendApplyCheck(Decision::AcceptAll);
     if (button == tag::RefuseAll) sendApplyCheck(Decision::RefuseAll);
 }

@@ -13,6 +13,16 @@ protected:
         settle();
     }
 
+    // Someone else takes the lead. The screens learn of it when the guild is next opened.
+    void becomePlainMember() {
+        server().withRole([](server::Role& role) {
+            server::Guild& guild = *server::guildOf(role);
+            guild.members[role.id()] = server::Position::Member;
+            for (auto& [id, position] : guild.members)
+                if (id != role.id() && !server::leaderIdOf(guild)) position = server::Position::Leader;
+        });
+    }
+
     // Taps the button and waits for what it opens.
     void openBy(int tag, const char* within, const std::string& opened) {
         tap(tag, within);
