@@ -144,7 +144,7 @@ TEST_F(ArenaJourney, TheArcSlidesWithinItsEndsAndAChangedLadderIsReadAgain) {
     EXPECT_EQ(slide(20), atBottom);
     for (int i = 0; i < 8; ++i) slide(-120);
     shot("ladder-top");
-    EXPECT_EQ(imageOf(454, all(PlateName).front()->parent()), "ui_saichang14.png");
+    EXPECT_EQ(imageOf(454, all(PlateName).at(0)->parent()), "ui_saichang14.png");
     EXPECT_EQ(requestCount(Command::RivalFormation), 0) << "a drag is no tap";
 
     // Only the player is left on the ladder.

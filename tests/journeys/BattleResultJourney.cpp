@@ -79,7 +79,7 @@ TEST_F(BattleResult, AStageWinPaysCoinsAndExperienceAndLevelsTheCards) {
     EXPECT_EQ((std::array{count(23), count(24), count(25)}), (std::array<size_t, 3>{1, 1, 0}));
     EXPECT_EQ(std::pair(player().coins, player().exp), std::pair(coins + 240, exp + 30));
     EXPECT_EQ(std::pair(lyra.level, lyra.exp), std::pair(7, 4));
-    EXPECT_EQ(textOf(63, all(39, "FightResult")[0]->parent()), "7");
+    EXPECT_EQ(textOf(63, all(39, "FightResult").at(0)->parent()), "7");
 
     lyra.level = ConstantsLoader::lvlimitConf(player().level)->cardLevel;
     const int cap = lyra.level;
@@ -117,7 +117,7 @@ TEST_F(BattleResult, TheTappedCardHoldsThePrizeAndCardsWithoutAnAwardAreEmpty) {
     std::vector<std::string> counts;
     for (eng::Node* label : all(323, "FightResult")) counts.push_back(static_cast<eng::Text*>(label)->text());
     EXPECT_THAT(counts, testing::ElementsAre("*2", "*800", ""));
-    EXPECT_EQ(all(323, "FightResult")[0]->worldPosition().x, pickedX);
+    EXPECT_EQ(all(323, "FightResult").at(0)->worldPosition().x, pickedX);
     EXPECT_EQ(count(311), 1u);
 
     show(summaryOf(Result::Race));

@@ -46,10 +46,10 @@ TEST_F(FusionJourney, FusesForFreeThenForCoinsAndForDiamonds) {
     waitText("of that grade");
     tapAt(node(FirstSocket).worldPosition());
     step(0.3f);
-    tapAt(all(CellIcon)[0]->worldPosition());
+    tapAt(all(CellIcon).at(0)->worldPosition());
     waitText("needs six");
 
-    tapAt(all(CellIcon)[2]->worldPosition());
+    tapAt(all(CellIcon).at(2)->worldPosition());
     EXPECT_THAT(counts(), ElementsAre("5", "36", "1"));
     tap(ThreeStars);
     EXPECT_THAT(counts(), ElementsAre("5", "30", "7")) << "the first pick goes back";

@@ -208,7 +208,7 @@ TEST_F(SocialJourney, TheRankingShowsARivalsFormationAndBefriendsHer) {
     enterAsVeteran();
     open(hub_tag::Ranking);
     shot("ranking");
-    EXPECT_EQ(drive::infoOf(*all(Rank).front()).text, "4") << "the first three have medals";
+    EXPECT_EQ(drive::infoOf(*all(Rank).at(0)).text, "4") << "the first three have medals";
     tap(FirstRow + 1);
     waitText("6/6", "ZhenXingLayer");
     shot("ranking-formation");

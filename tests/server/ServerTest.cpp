@@ -5,8 +5,8 @@
 #include <unistd.h>
 #include <zlib.h>
 
-#include "engine/base/Clock.h"
 #include "engine/base/Files.h"
+#include "tests/support/FixedDate.h"
 
 namespace server {
 
@@ -75,7 +75,7 @@ Received TestClient::call(int command, const Writer& body) {
 ServerTest::ServerTest() {
     eng::files::setSearchPaths({std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets"});
     // From one o'clock on, so that no day ends by itself.
-    eng::clock::takeOver();
+    stopClockOnFixedDate();
     eng::clock::advance(std::chrono::seconds(World::secondsUntilTomorrow()) + std::chrono::hours(1));
 }
 

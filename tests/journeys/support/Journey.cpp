@@ -9,6 +9,7 @@
 #include "net/SocketMgr.h"
 #include "tests/journeys/support/Mischief.h"
 #include "tests/support/Eventually.h"
+#include "tests/support/FixedDate.h"
 
 using drive::centreOf;
 using drive::infoOf;
@@ -48,7 +49,7 @@ bool Within::holds(eng::Node& node) const {
     return !_isRoot || _isRoot(node) || (node.parent() && holds(*node.parent()));
 }
 
-Journey::Journey() : options{.dataDir = dataDir.path(), .seed = 1} {}
+Journey::Journey() : options{.dataDir = dataDir.path(), .seed = 1} { stopClockOnFixedDate(); }
 
 void Journey::TearDown() {
     // Whatever a spoilt reply has left on the screen is prodded too.
