@@ -188,6 +188,10 @@ TEST_F(ArenaJourney, RacesAndTakesRevenge) {
     tapAt(fightBack);
     takePrizeAndReturnTo("ArenaRace");
     EXPECT_EQ(number(race::Score), score + 30);
+    // Before the next fight, whose rival is drawn by chance and may be the other one on this list.
+    lookAt(race::Revenge, "ArenaRace", "PopupRaceRevenge", "race-revenge-taken");
+    EXPECT_EQ(textOf(1677), "1/5");
+    dismiss("PopupRaceRevenge");
 
     tap(race::Fight + 1);
     takePrizeAndReturnTo("ArenaRace");
@@ -198,8 +202,6 @@ TEST_F(ArenaJourney, RacesAndTakesRevenge) {
     tap(920);
     tap(445, "MainBuy");
     waitText("130/100");
-    tap(race::Revenge);
-    waitText("1/5");
 }
 
 TEST_F(ArenaJourney, ShortListsShowWhatThereIsAndSendNothingElse) {
