@@ -153,7 +153,9 @@ TEST_F(GuildHome, TheLeaderSetsNoticeAndRuleHandsOverAndLeavesAsAMember) {
 
     openGuild("GangMake");
     tapNth(0, Apply);
-    waitUntil([&] { return bool(sees("You can apply again in 0:04:")); }, "the wait");
+    // Five minutes, or a second less where the clock has ticked since she left.
+    waitUntil([&] { return sees("You can apply again in 0:05:00") || sees("You can apply again in 0:04:5"); },
+              "the wait");
     EXPECT_EQ(guildOnServer().id, 0);
 }
 
