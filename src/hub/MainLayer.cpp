@@ -11,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "engine/services/KeyValueStore.h"
 #include "events/activities/ActivityProtocol.h"
+#include "guide/NewbieGuide.h"
 #include "hub/HubProtocol.h"
 #include "hub/HubRules.h"
 #include "hub/HubTags.h"
@@ -195,6 +196,9 @@ void MainLayer::onTouchMoved(const Touch& touch) {
 }
 
 void MainLayer::askToQuit() {
+    // The tutorial's shade takes every touch but those on its hole, so a box beneath it could not be answered.
+    const Node* guide = child(NewbieGuide::Tag);
+    if (guide && guide->isVisible()) return;
     if (!child(MessageBoxTest::Tag)) MessageBoxTest::ask(this, lang::text(text_id::QuitGame), [] { director().end(); });
 }
 

@@ -118,6 +118,16 @@ TEST_F(TutorialJourney, ANewPlayerIsLedThroughTheChain) {
     EXPECT_EQ(shownStep(), 0);
 }
 
+TEST_F(TutorialJourney, TheBackKeyAsksNothingThatTheShadeWouldHide) {
+    enterAsNewPlayer();
+    obeyUntil([&] { return shows("MainLayer") && shownStep() != 0; });
+    const int shown = shownStep();
+    back();
+    step(0.5f);
+    EXPECT_FALSE(sees("Leave the game?"));
+    obeyUntil([&] { return shownStep() != shown; });
+}
+
 TEST_F(TutorialJourney, EveryStepOfTheChainResumesOnTheHub) {
     launch();
     for (const auto& [id, row] : DatabaseMgr::Data_guide) {
