@@ -38,12 +38,13 @@ function(kv_program name source)
 endfunction()
 
 # kv_tests(<name> FOLDERS <folder>... LINK <library>...): a test program; each of its tests runs in its own process.
+# PREFIX goes before the names that ctest gives the tests.
 function(kv_tests name)
-    cmake_parse_arguments(arg "" "" "FOLDERS;LINK" ${ARGN})
+    cmake_parse_arguments(arg "" "PREFIX" "FOLDERS;LINK" ${ARGN})
     kv_sources(files ${arg_FOLDERS})
     add_executable(${name} ${files})
     kv_compile(${name} TEST)
     target_link_libraries(${name} PRIVATE ${arg_LINK} test_support)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+                         TEST_PREFIX "${arg_PREFIX}" WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
 endfunction()

@@ -27,10 +27,14 @@ void MajorInfo::forgetRole() {
     serviceAllMsg::getInstance()->forgetRole();
 }
 
-bool MajorInfo::functionOpen(int featureId) const {
+bool MajorInfo::isFeatureOpen(int featureId) const {
     const auto* rule = ConstantsLoader::funcOpenConf(featureId);
-    if (!rule || rule->passes(level, highestStage, featureValueA, featureValueB)) return true;
-    routes::showToast(rule->lockedMessage);
+    return !rule || rule->passes(level, highestStage, featureValueA, featureValueB);
+}
+
+bool MajorInfo::functionOpen(int featureId) const {
+    if (isFeatureOpen(featureId)) return true;
+    routes::showToast(ConstantsLoader::funcOpenConf(featureId)->lockedMessage);
     return false;
 }
 

@@ -86,6 +86,8 @@ public:
 
     // Whether a feature (see data/sheets/PlayerRows.h) is unlocked; a locked one shows its message.
     bool functionOpen(int featureId) const;
+    // The same, silently.
+    bool isFeatureOpen(int featureId) const;
 
     // Every screen's entry to the tutorial: true when it shows a step.
     bool showGuide(const GuideEntry& entry);

@@ -49,6 +49,8 @@ enum {
     RoleActivities = 980,
 
     StatsLayer = 142,
+    // The padlock on a feature's button
+    Lock = 7700,
 
     // The announcements
     Banner = 283,

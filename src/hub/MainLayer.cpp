@@ -4,12 +4,14 @@
 #include "data/ConstantsLoader.h"
 #include "data/Text.h"
 #include "data/serviceMajor.h"
+#include "data/sheets/PlayerRows.h"
 #include "data/sheets/StoryRows.h"
 #include "engine/actions/Actions.h"
 #include "engine/app/Director.h"
 #include "engine/base/Events.h"
 #include "engine/base/Log.h"
 #include "engine/services/KeyValueStore.h"
+#include "engine/widgets/ImageView.h"
 #include "events/activities/ActivityProtocol.h"
 #include "guide/NewbieGuide.h"
 #include "hub/HubProtocol.h"
@@ -155,6 +157,23 @@ void MainLayer::showBadge(int buttonTag, bool shown) {
     MyTipsNode::setRedTag(&button, shown);
     // On the rim of the round button.
     if (Node* dot = button.child(MyTipsNode::Tag)) dot->setPosition(button.size().vec() * 0.86f);
+}
+
+void MainLayer::showLocks(const MajorInfo& state) {
+    constexpr float Size = 26;
+    static constexpr std::pair<int, int> Locked[] = {{hub_tag::Pets, feature::Pets},
+                                                     {hub_tag::Arena, feature::Arena},
+                                                     {hub_tag::Exploration, feature::Exploration},
+                                                     {hub_tag::Guild, feature::Guild}};
+    for (const auto& [buttonTag, featureId] : Locked) {
+        Node& button = _root->get(buttonTag);
+        button.removeChildByTag(hub_tag::Lock);
+        if (state.isFeatureOpen(featureId)) continue;
+        // On the rim opposite the red dot.
+        ImageView* lock = button.addChild(ImageView::create("kit_lock.png"), 0, hub_tag::Lock);
+        lock->setScale(Size / lock->width());
+        lock->setPosition(button.size().vec() * Vec2(0.14f, 0.86f));
+    }
 }
 
 void MainLayer::setDatas(const MajorInfo& state) {

@@ -41,7 +41,12 @@ private:
     void build();
     void handleServiceEvent(const ActionData& event);
     void setDatas(const MajorInfo& player);
-    void setDatasNoHaveCircle(const MajorInfo& player) { _status->show(player); }
+    void setDatasNoHaveCircle(const MajorInfo& player) {
+        _status->show(player);
+        showLocks(player);
+    }
+    // A padlock on each button whose feature the player has not reached yet.
+    void showLocks(const MajorInfo& player);
     void setCircleData(const MajorInfo& player);
     void circleItemsCallback(CircleItemNode& item);
     void showBadge(int buttonTag, bool shown);

@@ -117,6 +117,7 @@ TEST_F(BattleResult, TheTappedCardHoldsThePrizeAndCardsWithoutAnAwardAreEmpty) {
     std::vector<std::string> counts;
     for (eng::Node* label : all(323, "FightResult")) counts.push_back(static_cast<eng::Text*>(label)->text());
     EXPECT_THAT(counts, testing::ElementsAre("*2", "*800", ""));
+    EXPECT_TRUE(sees("No prize this time", "FightResult"));
     EXPECT_EQ(all(323, "FightResult").at(0)->worldPosition().x, pickedX);
     EXPECT_EQ(count(311), 1u);
 

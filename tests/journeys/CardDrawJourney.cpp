@@ -49,6 +49,7 @@ TEST_F(CardDrawJourney, ANewPlayerDrawsSableForFreeAndThenPays) {
     const int premium = player().premium;
     openBoard();
     EXPECT_EQ(textOf(Free, Board), "Free");
+    EXPECT_FALSE(sees("Free in", Board));
     EXPECT_TRUE(all(FirstSlot, Board).empty());
     shot("draw-undealt");
 
@@ -60,6 +61,7 @@ TEST_F(CardDrawJourney, ANewPlayerDrawsSableForFreeAndThenPays) {
     expectPremium(premium);
     server().withRole([](server::Role& role) { EXPECT_TRUE(server::findCard(role, 56)); });
     EXPECT_TRUE(all(Free, Board).empty());
+    EXPECT_TRUE(sees("Free in", Board));
     EXPECT_EQ(textOf(SinglePrice, Board), "100");
 
     tap(Deal);

@@ -89,12 +89,14 @@ TEST_F(ExplorationJourney, ExploresLeavesResumesFinishesAndResetsAnEra) {
     shot("explore-cleared");
     walkTo(8, 0);
     waitText("Every boss is beaten");
+    shot("explore-finished");
     tapText("OK");
 
     waitText("the whole realm was one wood");
     step(0.2f);
     tapAt(FrontEra);
     waitText("Spend 50 Diamonds");
+    shot("explore-reset");
     tapText("OK");
     waitFor("MapScenery");
     EXPECT_EQ(textOf(tag::Bosses), "2/2");

@@ -1,3 +1,4 @@
+#include "data/serviceMajor.h"
 #include "engine/app/Director.h"
 #include "hub/HubTags.h"
 #include "server/model/Role.h"
@@ -16,6 +17,7 @@ constexpr int Buy = 445, CancelBuy = 447, StatsFigure = 7;
 class HubJourney : public Journey {
 protected:
     bool hasDot(int button) { return node(button).child(MyTipsNode::Tag) != nullptr; }
+    bool hasLock(int button) { return node(button).child(Lock) != nullptr; }
     CircleItems& carousel() { return static_cast<CircleItems&>(*waitFor("CircleItems")); }
     server::Profile onServer() {
         server::Profile profile;
@@ -96,6 +98,7 @@ TEST_F(HubJourney, BadgesFollowPushesAndTheBannerSlidesAway) {
     tap(HideBanner);
     step(0.5f);
     EXPECT_EQ(node(Banner).x(), 508);
+    shot("hub-banner-hidden");
     tapAt({936, 506});
     step(0.5f);
     EXPECT_EQ(node(Banner).x(), 188);
@@ -104,8 +107,18 @@ TEST_F(HubJourney, BadgesFollowPushesAndTheBannerSlidesAway) {
 TEST_F(HubJourney, LockedFeaturesSayWhenTheyOpenAndBackAsksOnceBeforeQuitting) {
     enterAsNewPlayer(Tutorial::Finished);
     shot("hub-beginner");
+    for (const int locked : {Pets, Arena, Exploration, Guild}) EXPECT_TRUE(hasLock(locked)) << locked;
+    EXPECT_FALSE(hasLock(Bag));
+    // Reaching a feature's level lifts its lock at once.
+    player().level = 10;
+    serviceMajor::getInstance()->setMajor();
+    EXPECT_FALSE(hasLock(Arena));
+    EXPECT_TRUE(hasLock(Guild));
+    player().level = 1;
+    serviceMajor::getInstance()->setMajor();
     tap(Arena);
     EXPECT_TRUE(sees("The arena opens at level"));
+    shot("hub-locked", Toasts::Shown);
     EXPECT_THAT(javaCalls("markStatistics"), Contains(ElementsAre("guide_dayjjc")));
     tap(MysteryShop);
     EXPECT_TRUE(sees("The merchant is away"));
@@ -115,6 +128,7 @@ TEST_F(HubJourney, LockedFeaturesSayWhenTheyOpenAndBackAsksOnceBeforeQuitting) {
     back();
     back();
     EXPECT_EQ(drive::visibleNodes(drive::ofClass("MessageBoxTest")).size(), 1u);
+    shot("hub-quit");
     tapText("OK");
     EXPECT_TRUE(eng::director().hasEnded());
 }

@@ -114,6 +114,7 @@ TEST_F(LoginJourney, OnlyAServerThatAdmitsPlayersIsEntered) {
         tap(platform::Enter);
         waitText(refusal);
     }
+    shot("login-refused", Toasts::Shown);
     step(1.5f);
     tap(platform::Servers);
     EXPECT_EQ(textOf(list::CurrentName), "Sleeping Peaks");
@@ -171,6 +172,7 @@ TEST_F(LoginJourney, AnOwnAccountIsRegisteredKeptAndLoggedInWith) {
     type(own::Password, "123456");
     tap(own::LogIn);
     waitText("Wrong account name or password.");
+    shot("own-login-refused", Toasts::Shown);
 
     restart();
     settle();

@@ -69,11 +69,12 @@ protected:
     std::set<int> seen;
 
 private:
-    // Gives the hole time to open.
+    // Gives the hole time to open. A step that stays while its reply comes is pictured as it was first shown.
     void look(int shown) {
         step(0.6f);
-        if (shownStep() == shown) shot(fmt::format("tutorial-{:04}", shown));
+        if (shownStep() == shown && pictured.insert(shown).second) shot(fmt::format("tutorial-{:04}", shown));
     }
+    std::set<int> pictured;
 
     // Where no hole shows the way, the screen itself or the last bubble does.
     void goOnUnaided() {

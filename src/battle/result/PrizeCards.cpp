@@ -2,12 +2,17 @@
 
 #include "base/Format.h"
 #include "battle/result/ResultRules.h"
+#include "data/Text.h"
 #include "engine/actions/Actions.h"
 #include "engine/widgets/Layouts.h"
 #include "engine/widgets/Text.h"
 #include "ui/effects/effectsMgr.h"
 
 using namespace eng;
+
+namespace text_id {
+enum { NoPrize = 145 };
+}
 
 namespace {
 
@@ -59,7 +64,8 @@ void PrizeCards::cardFlipCallback(Widget& face) {
 void PrizeCards::setJiangPin(Widget& face, size_t award) const {
     const Item item = award < _awards.size() ? awardItem(_awards[award]) : Item{};
     items::dress(face.get<ImageView>(tag::Icon), item);
-    if (!item) return;
+    // A tail with fewer than three awards leaves the other cards without a prize.
+    if (!item) return face.get<Text>(tag::Name).setText(lang::text(text_id::NoPrize));
     face.get<Text>(tag::Name).setText(item.name);
     face.get<Text>(tag::Count).setText(formatText("*%d", _awards[award].count));
 }

@@ -16,7 +16,18 @@
 namespace {
 
 namespace tag {
-enum { Icon = 67, Rank = 68, Name = 69, Level = 70, Story = 71, Cost = 74, Lock = 92, AdvanceHint = 93 };
+// The icon's dot sits beside its corner, clear of the rank mark.
+enum {
+    Icon = 67,
+    Rank = 68,
+    Name = 69,
+    Level = 70,
+    Story = 71,
+    Cost = 74,
+    Lock = 92,
+    AdvanceHint = 93,
+    IconDot = 4361
+};
 enum { FirstLineName = 76, FirstLineValue = 78, FirstPreview = 895 };
 enum { EquipIcon = 103 };
 enum { CountA = 115, CountB = 116, MaterialA = 418, MaterialB = 419, Weapon = 420 };
@@ -62,7 +73,7 @@ void layerQuorvel::ShowQuorvelWQ() {
     dressWeapon(icon, card());
     icon.onTap([this](eng::Widget&) { request(Command::WeaponAdvanceInfo, card().weaponId); });
     icon.setTouchEnabled(owned);
-    MyTipsNode::setRedTag(&icon, owned && unlocked && card().redDot);
+    MyTipsNode::setRedTag(&panel.get(tag::IconDot), owned && unlocked && card().redDot);
     panel.get(tag::AdvanceHint).setVisible(owned);
     panel.get(card_button::OpenEquip).setVisible(unlocked && !owned);
     panel.get(tag::Lock).setVisible(!unlocked && !owned);

@@ -24,8 +24,9 @@ namespace tag {
 enum { NoCards = 2, Coins = 3, Left = 5, Right = 16, List = 22 };
 }
 namespace cell_tag {
-enum { Icon = 24, Name = 25, Selection = 29, InFormation = 2858 };
-}
+// The dot sits on the card's corner, clear of the icon's rank mark.
+enum { Icon = 24, Name = 25, Selection = 29, InFormation = 2858, Dot = 2859 };
+}  // namespace cell_tag
 
 constexpr int HelpRow = 1007;
 constexpr int Professions = 5;
@@ -154,7 +155,7 @@ void layerQuorvel::refreshListItem2Id(int index) {
     auto& icon = cell->get<eng::ImageView>(cell_tag::Icon);
     cast::dressHead(icon, shown.id, shown.owned ? shown.level : 0, shown.rank);
     NodeGrayUtils::setGray(&icon, !shown.owned);
-    MyTipsNode::setRedTag(&icon, shown.calRedPoint());
+    MyTipsNode::setRedTag(&cell->get(cell_tag::Dot), shown.calRedPoint());
     cell->get(cell_tag::InFormation).setVisible(shown.inFormation);
     cell->get(cell_tag::Selection).setVisible(index == _selected);
     cell->get<eng::Text>(cell_tag::Name).setText(soldierRow(shown.id).name);

@@ -31,6 +31,7 @@ enum {
     SpecialPrice = 10725,
     AllSlotsPrice = 10727,
     FreeMarker = 10728,
+    FreeIn = 10729,
     SinglePrice = 10731,
 };
 }
@@ -86,6 +87,9 @@ void LuckyDrawLayout::showSinglePrice(int price) {
     figure.setNumber(free ? 0 : price);
     figure.setVisible(!free);
     _root->get(tag::FreeMarker).setVisible(free);
+    // A countdown at nought would say "Free in 0:00:00" beside "Free".
+    _root->get(tag::FreeIn).setVisible(!free);
+    _root->get(tag::Countdown).setVisible(!free);
 }
 
 void LuckyDrawLayout::showTotals() {

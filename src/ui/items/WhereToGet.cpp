@@ -9,6 +9,7 @@
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Text.h"
 #include "ui/Layout.h"
+#include "ui/Palette.h"
 #include "ui/widgets/NodeGrayUtils.h"
 
 namespace text_id {
@@ -20,7 +21,7 @@ namespace {
 constexpr int CloseTag = 103;
 constexpr float PanelIconScale = 0.75f;
 constexpr float ShortcutIconScale = 0.6f;
-constexpr float ShortcutGap = 20;
+constexpr float ShortcutGap = 26;
 
 bool isOpen(int stageId) {
     const MajorInfo& player = *MajorInfo::getInstance();
@@ -34,12 +35,27 @@ void goToStage(int stageId) {
     routes::showStage(stageId);
 }
 
+// The stage's name under its icon, at the same size whatever the icon's scale.
+void addCaption(eng::ImageView& icon, const std::string& name, float scale) {
+    // A little wider than the icon: a long name wraps rather than reach into its neighbour's.
+    constexpr float Points = 14, Overhang = 4, Gap = 4;
+    eng::Text* caption = icon.addChild(eng::Text::create(name, Points / scale));
+    caption->setColor(palette::Text);
+    caption->setAlignment({0.5f, 1});
+    caption->setSize({icon.width() + Overhang / scale, 0});
+    caption->setAnchor({0.5f, 1});
+    caption->setPosition({icon.width() / 2, -Gap / scale});
+}
+
 void listStages(eng::ListView& list, const std::string& ids, float scale) {
+    // Icons hang from the top, so that their captions fit below them.
+    list.setItemAlignment(1);
     for (const int stageId : sheet::numbers(ids, ',')) {
         const auto* stage = ConstantsLoader::passConf(stageId);
         if (!stage) continue;
         eng::ImageView* icon = list.pushItem(eng::ImageView::create(stage->icon));
         icon->setScale(scale);
+        addCaption(*icon, stage->name, scale);
         icon->setUserData(stageId);
         icon->onTap([stageId](eng::Widget&) { goToStage(stageId); });
         NodeGrayUtils::setGray(icon, !isOpen(stageId));

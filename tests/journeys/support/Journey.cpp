@@ -213,14 +213,15 @@ std::vector<JavaArguments> Journey::javaCalls(const std::string& method) {
     return found;
 }
 
-void Journey::shot(const std::string& name) {
+void Journey::shot(const std::string& name, Toasts toasts) {
     const char* folder = std::getenv("KV_SHOTS");
     if (!folder) return;
     std::filesystem::create_directories(folder);
     // A journey taps faster than a player, so the toasts and sparkles of earlier steps would litter the picture.
     eng::Node* scene = eng::director().runningScene();
-    scene->setChildFilter(
-        [](const eng::Node& child) { return child.className() != "Toast" && child.className() != "ParticleSystem"; });
+    scene->setChildFilter([toasts](const eng::Node& child) {
+        return (toasts == Toasts::Shown || child.className() != "Toast") && child.className() != "ParticleSystem";
+    });
     EXPECT_TRUE(driver().shot(fmt::format("{}/{}.png", folder, name)));
     scene->setChildFilter({});
 }

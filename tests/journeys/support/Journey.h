@@ -97,7 +97,9 @@ protected:
     std::string imageOf(int tag, const Within& within = {}, Here here = Here::current());
     // The arguments of each call that the game has made to that Java method.
     std::vector<JavaArguments> javaCalls(const std::string& method);
-    void shot(const std::string& name);
+    // Leaves out the toasts of earlier steps, unless the picture is of a toast.
+    enum class Toasts { Hidden, Shown };
+    void shot(const std::string& name, Toasts toasts = Toasts::Hidden);
 
     MajorInfo& player() const { return *MajorInfo::getInstance(); }
     server::PracticeServer& server() { return *driver().host().server(); }
