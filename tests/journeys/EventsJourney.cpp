@@ -283,6 +283,7 @@ TEST_F(EventsJourney, TheActivityCentreServesAMealAndPaysTheMonthCard) {
     shot("events-fusion");
     tap(Tourney, Centre);
     EXPECT_TRUE(sees("coming soon"));
+    shot("events-coming-soon", Toasts::Shown);
     EXPECT_TRUE(static_cast<eng::Widget&>(node(FusionTab, Centre)).isFocused());
 
     press(CardTab, Centre);
@@ -334,6 +335,7 @@ TEST_F(EventsJourney, FestivalGoalsAreClaimedUntilTheirRedDotGoesOut) {
     shot("login-goals");
 
     press(LevelTab, Screen);
+    shot("level-up-goals");
     tapNth(3, RowButton, Screen);
     waitFor("layerPass");
 

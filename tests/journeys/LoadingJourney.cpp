@@ -30,6 +30,7 @@ TEST_F(LoadingJourney, ABattleTakesTheLoadingScreensPlace) {
 
     LoadLayer::open(LoadLayer::Battle, eng::make<Fight>());
     waitFor("LoadLayer");
+    shot("loading");
     waitFor("Fight");
     EXPECT_FALSE(shows("layerAccount"));
 }
