@@ -13,6 +13,7 @@
 #include "engine/services/KeyValueStore.h"
 #include "engine/widgets/ImageView.h"
 #include "events/activities/ActivityProtocol.h"
+#include "events/rewards/RewardProtocol.h"
 #include "guide/NewbieGuide.h"
 #include "hub/HubProtocol.h"
 #include "hub/HubRules.h"
@@ -146,7 +147,7 @@ void MainLayer::handleServiceEvent(const ActionData& event) {
         return;
     }
     const auto* dots = static_cast<const allmsg*>(event.data);
-    for (const auto& [buttonTag, shown] : hubBadges(*dots, player(), settings().getBool("IsSigin"))) {
+    for (const auto& [buttonTag, shown] : hubBadges(*dots, player(), sign_in::doneToday())) {
         showBadge(buttonTag, shown);
     }
     if (_tutorialMayRun) mainGuide(dots);

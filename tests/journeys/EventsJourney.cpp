@@ -1,4 +1,6 @@
+#include "base/Routes.h"
 #include "core/SceneMgr.h"
+#include "engine/base/Clock.h"
 #include "engine/services/KeyValueStore.h"
 #include "engine/widgets/Text.h"
 #include "events/Chest.h"
@@ -145,17 +147,21 @@ TEST_F(EventsJourney, TheDiceDealTasksThatDeedsComplete) {
 }
 
 TEST_F(EventsJourney, TheRewardCentrePaysEachOfItsGiftsOnce) {
-    constexpr int VipTab = 90, LevelTab = 92, OpeningTab = 94, CodeTab = 96, Close = 18;
+    constexpr int SignInTab = 22, VipTab = 90, LevelTab = 92, OpeningTab = 94, CodeTab = 96, Close = 18;
     constexpr int Sign = 10010, DayNumber = 109, ClaimVip = 10107, ClaimRow = 10066, OpenBox = 10245, LastBox = 10262;
     constexpr int CodeField = 10115, Redeem = 10116;
     constexpr const char* Centre = "RewardLayer";
+    // The page has a panel with the tab's tag.
+    const auto signInDot = [&] { return all(SignInTab, Centre).front()->child(MyTipsNode::Tag) != nullptr; };
     enterAsVeteran();
     open(hub_tag::Rewards, Centre);
     shot("sign-in");
     EXPECT_EQ(textOf(DayNumber, Centre), "4");
+    EXPECT_TRUE(signInDot());
     press(Sign, Centre);
     EXPECT_TRUE(sees("Diamonds*50"));
     EXPECT_TRUE(eng::settings().getBool("IsSigin"));
+    EXPECT_FALSE(signInDot());
     for (const char* price : {"Spend 20 Diamonds", "Spend 40 Diamonds"}) {
         tap(Sign, Centre);
         waitText(price);
@@ -205,6 +211,16 @@ TEST_F(EventsJourney, TheRewardCentrePaysEachOfItsGiftsOnce) {
     waitText("Code redeemed");
     tap(Close, Centre);
     waitFor("MainLayer");
+    settle();
+    EXPECT_FALSE(hasDot(hub_tag::Rewards, "MainLayer"));
+
+    // Yesterday's sign-in does not count for today.
+    eng::clock::advance(std::chrono::hours(24));
+    routes::showHub();
+    waitUntil([&] { return shows("MainLayer") && hasDot(hub_tag::Rewards, "MainLayer"); }, "the rewards' red dot");
+    open(hub_tag::Rewards, Centre);
+    EXPECT_EQ(textOf(DayNumber, Centre), "5");
+    EXPECT_TRUE(signInDot());
 }
 
 TEST_F(EventsJourney, TheSignInPagesMonthCardRowBuysAndClaimsAndThePageComesBackOnceClosed) {

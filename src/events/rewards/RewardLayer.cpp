@@ -3,7 +3,6 @@
 #include "data/MajorInfo.h"
 #include "data/Text.h"
 #include "data/serviceAllMsg.h"
-#include "engine/services/KeyValueStore.h"
 #include "events/rewards/CDKEY.h"
 #include "events/rewards/OpenServiceReward.h"
 #include "events/rewards/OpenSys.h"
@@ -50,7 +49,7 @@ void RewardLayer::onEnter() {
     _layout->setTag(tag::Layout);
     _tabs = TabButton::attach(*_layout, Tabs, [this](int index) { selectTab(index); });
     _tabs->setFocusedForItem(0);
-    MyTipsNode::setRedTag(_layout->child(tag::SignIn), !eng::settings().getBool(RewardQianDao::SignedInKey));
+    MyTipsNode::setRedTag(_layout->child(tag::SignIn), !sign_in::doneToday());
     MyTipsNode::setRedTag(_layout->child(tag::Tasks), (*serviceAllMsg::getInstance()->getAllMsg())[allmsg::DailyTasks]);
     _pages.show(tag::SignIn, *_layout, [] { return createPage(tag::SignIn); });
     MajorInfo::getInstance()->showGuide(this);

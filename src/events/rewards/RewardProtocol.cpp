@@ -1,5 +1,8 @@
 #include "events/rewards/RewardProtocol.h"
 
+#include "engine/base/Clock.h"
+#include "engine/services/KeyValueStore.h"
+
 namespace {
 
 QianDaoData readDay(ReadBuffer& in) { return {in.GetChar(), in.GetChar(), in.GetChar(), in.GetInt(), in.GetInt()}; }
@@ -12,7 +15,25 @@ openSysData readRow(ReadBuffer& in) {
     return {in.GetChar(), ClaimState{in.GetChar()}, readList(in, in.GetChar(), readReward)};
 }
 
+constexpr const char* SignedInKey = "IsSigin";
+constexpr const char* SignedInDayKey = "IsSiginDay";
+
+// Days since the epoch in UTC, as the server counts them.
+int today() {
+    constexpr int64_t SecondsPerDay = 24 * 60 * 60;
+    return static_cast<int>(eng::clock::seconds() / SecondsPerDay);
+}
+
 }  // namespace
+
+bool sign_in::doneToday() {
+    return eng::settings().getBool(SignedInKey) && eng::settings().getInt(SignedInDayKey, -1) == today();
+}
+
+void sign_in::markDone() {
+    eng::settings().setBool(SignedInKey, true);
+    eng::settings().setInt(SignedInDayKey, today());
+}
 
 SignInList readSignInList(ReadBuffer& body) { return {readList(body, body.GetChar(), readDay), body.GetInt()}; }
 

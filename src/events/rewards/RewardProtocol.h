@@ -24,6 +24,13 @@ struct SignInList {
     int reSignCost = 0;
 };
 
+// Whether today's sign-in is done, as the hub's and the reward centre's red dots tell it. The setting "IsSigin" alone
+// never turns false again, so the day that it was set is kept beside it.
+namespace sign_in {
+bool doneToday();
+void markDone();
+}  // namespace sign_in
+
 struct SignInReply {
     int reSignCost = 0;
     int missedDay = 0;  // 0: none

@@ -4,9 +4,9 @@
 #include "data/Text.h"
 #include "data/serviceMajor.h"
 #include "engine/actions/Actions.h"
-#include "engine/services/KeyValueStore.h"
 #include "ui/Layout.h"
 #include "ui/popups/MessageBoxTest.h"
+#include "ui/widgets/MyTipsNode.h"
 #include "ui/widgets/ScrollBar.h"
 
 namespace text_id {
@@ -19,6 +19,7 @@ namespace tag {
 enum { Close = 4, List = 139, Sign = 10010, Name = 114, Description = 115, Picture = 111, DayNumber = 109 };
 enum { TodayGlow = 117, CellPicture = 118, Stamp = 120, Shade = 121, Count = 124, CellDay = 125, Selector = 126 };
 enum { MonthCardRow = 9510, BuyCard = 7, ClaimCard = 8, CardText = 11, CardClaimed = 75 };
+enum { SignInTab = 22 };  // of the reward centre, which holds the page
 }  // namespace tag
 
 constexpr int Columns = 6;
@@ -187,7 +188,9 @@ void RewardQianDao::signedIn(const SignInReply& reply) {
     const auto gained = [&day](int type) { return day.rewardType == type ? day.count : 0; };
     setTotals(player.premium - fee + gained(QianDaoData::Premium), player.coins + gained(QianDaoData::Coins));
     setDatas();
-    eng::settings().setBool(SignedInKey, true);
+    sign_in::markDone();
+    // The centre's sign-in tab has nothing more to call for today.
+    if (eng::Node* centre = parent()) MyTipsNode::removeRedTag(centre->child(tag::SignInTab));
 }
 
 void RewardQianDao::setYueKa(int days, int state) {

@@ -13,9 +13,6 @@ using JiangLiData = Item;
 // The daily sign-in: the period's days in a grid, and the chosen day's reward beside it.
 class RewardQianDao : public EventPage {
 public:
-    // The setting that says whether the player has ever signed in.
-    static constexpr const char* SignedInKey = "IsSigin";
-
     static JiangLiData getDaoJuData(int rewardType, int itemId);
     // Shows the month-card row. Nothing asks for it at present: the card has its page in the activity centre.
     void setYueKa(int days, int state);
