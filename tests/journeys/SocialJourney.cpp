@@ -133,10 +133,13 @@ TEST_F(SocialJourney, ChatShowsHostileLinesInsideTheirRowsAndLeadsToTheirSenders
     using namespace chat;
     enterAsNewPlayer(Tutorial::Finished);
     open(hub_tag::Chat);
+    EXPECT_TRUE(sees("Nobody has spoken here yet"));
+    shot("chat-empty");
     tap(Guild);
     type(Field, "Good evening");
     tap(Send);
     waitUntil([&] { return all(Words).size() == 2; }, "the line and its answer");
+    EXPECT_FALSE(sees("Nobody has spoken here yet"));
     tapNth(0, Sender);
     EXPECT_FALSE(shows("JiaHaoYou")) << "one's own line opens nothing";
 

@@ -17,7 +17,7 @@ using namespace eng;
 namespace {
 
 namespace tag {
-enum { Close = 4, List = 6, WorldTab = 7, GuildTab = 8, Field = 10, Send = 11 };
+enum { Close = 4, List = 6, WorldTab = 7, GuildTab = 8, Field = 10, Send = 11, Empty = 12 };
 enum { Head = 56, Name = 57, Words = 58, Time = 59, Sender = 60, VipFrame = 63 };
 }  // namespace tag
 
@@ -82,7 +82,10 @@ void LiaoTianLayer::showChannel(enum_chattype channel) {
     _root->get<Widget>(tag::GuildTab).setFocused(channel == enum_chattype::Guild);
     ChatMgr::getInstance()->setAlReadyUpdate();
     _linesSeen = ChatMgr::getInstance()->linesStored;
+    showWhetherEmpty();
 }
+
+void LiaoTianLayer::showWhetherEmpty() { _root->get(tag::Empty).setVisible(_lists.at(_channel)->items().empty()); }
 
 void LiaoTianLayer::setMsgData(const game_data_chat& line, enum_chattype channel) {
     ListView& list = *_lists.at(channel);
@@ -99,6 +102,7 @@ void LiaoTianLayer::setMsgData(const game_data_chat& line, enum_chattype channel
     spacer->setSize({list.width(), spacer->height()});
     list.pushItem(spacer);
     list.jumpToPercent(100);
+    showWhetherEmpty();
 }
 
 void LiaoTianLayer::messageCallback(const std::string& senderId) {

@@ -23,6 +23,8 @@ private:
     void showChannel(enum_chattype channel);
     void setMsgData(const game_data_chat& line, enum_chattype channel);
     void messageCallback(const std::string& senderId);
+    // A word in place of an empty channel.
+    void showWhetherEmpty();
 
     std::map<enum_chattype, eng::ListView*> _lists;
     enum_chattype _channel = enum_chattype::World;
