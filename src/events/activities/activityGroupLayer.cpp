@@ -39,6 +39,8 @@ bool activityGroupLayer::init() {
     _tabs = TabButton::attach(
         *_layout, {tag::FirstGift, tag::Tourney, tag::FreeStamina, tag::Carnival, tag::Fusion, tag::MonthCard},
         [this](int index) { buttonEventSelector(tag::FirstGift + index); });
+    // Greyed, as events that have not begun; a tap says so.
+    for (const int comingSoon : {tag::Tourney, tag::Carnival}) _layout->get<eng::Widget>(comingSoon).setBright(false);
     focusTab(_currentTab);
     showPage(tag::FirstGift + _currentTab);
     MajorInfo::getInstance()->showGuide(this);
