@@ -11,6 +11,7 @@ constexpr const char* Channel = "desktop";
 constexpr float SplashSeconds = 1;
 constexpr float DialogSeconds = 0.3f;
 constexpr int PaymentSucceeded = 0;
+enum BoxType { Question = 0, Notice = 1 };
 
 std::string textAt(const JavaArguments& arguments, size_t index) {
     const auto* text = index < arguments.size() ? std::get_if<std::string>(&arguments[index]) : nullptr;
@@ -42,6 +43,8 @@ void DesktopJava::callVoid(const std::string& method, const JavaArguments& argum
         answerAfter(0, native::viewEndCallback);
     } else if (method == "sendClipText") {
         eng::View::setClipboard(textAt(arguments, 0));
+    } else if (method == "openWebPay") {
+        routes::showConfirmBox("There is no web shop on a computer. Recharge from the Shop instead.", Notice);
     }
 }
 
@@ -55,7 +58,6 @@ std::string DesktopJava::callString(const std::string& method, const JavaArgumen
 }
 
 void DesktopJava::offerPayment(const std::string& order) {
-    constexpr int Question = 0, Notice = 1;
     if (!_practice)
         return routes::showConfirmBox("Payments here are pretend and need the practice server. Nothing was paid.",
                                       Notice);

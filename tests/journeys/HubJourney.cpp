@@ -124,6 +124,8 @@ TEST_F(HubJourney, LockedFeaturesSayWhenTheyOpenAndBackAsksOnceBeforeQuitting) {
     EXPECT_TRUE(sees("The merchant is away"));
     tap(WebPay);
     EXPECT_EQ(javaCalls("openWebPay").size(), 1u);
+    EXPECT_TRUE(sees("no web shop"));
+    tapText("OK");
 
     back();
     back();
