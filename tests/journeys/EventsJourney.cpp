@@ -214,6 +214,15 @@ TEST_F(EventsJourney, TheRewardCentrePaysEachOfItsGiftsOnce) {
     settle();
     EXPECT_FALSE(hasDot(hub_tag::Rewards, "MainLayer"));
 
+    // A save that kept no day learns from the list that today is signed.
+    eng::settings().setInt("IsSiginDay", 0);
+    open(hub_tag::Rewards, Centre);
+    EXPECT_FALSE(signInDot());
+    tap(Close, Centre);
+    waitFor("MainLayer");
+    settle();
+    EXPECT_FALSE(hasDot(hub_tag::Rewards, "MainLayer"));
+
     // Yesterday's sign-in does not count for today.
     eng::clock::advance(std::chrono::hours(24));
     routes::showHub();

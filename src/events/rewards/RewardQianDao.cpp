@@ -85,6 +85,9 @@ void RewardQianDao::socketEventHandler(RecvPackage* reply) {
             _days = std::move(list->days);
             _reSignCost = list->reSignCost;
             setDatas();
+            // Today's sign-in may have been made elsewhere, or before the day was kept with it.
+            const auto waiting = [](const QianDaoData& day) { return day.state == QianDaoData::Today; };
+            if (!_days.empty() && std::ranges::none_of(_days, waiting)) markSignedIn();
         }
         break;
     case replyTo(Command::SignIn):
@@ -188,6 +191,10 @@ void RewardQianDao::signedIn(const SignInReply& reply) {
     const auto gained = [&day](int type) { return day.rewardType == type ? day.count : 0; };
     setTotals(player.premium - fee + gained(QianDaoData::Premium), player.coins + gained(QianDaoData::Coins));
     setDatas();
+    markSignedIn();
+}
+
+void RewardQianDao::markSignedIn() {
     sign_in::markDone();
     // The centre's sign-in tab has nothing more to call for today.
     if (eng::Node* centre = parent()) MyTipsNode::removeRedTag(centre->child(tag::SignInTab));

@@ -29,6 +29,7 @@ private:
     void selectDay(int index);
     void sign();
     void signedIn(const SignInReply& reply);
+    void markSignedIn();
 
     eng::Widget* _root = nullptr;
     eng::ListView* _list = nullptr;
