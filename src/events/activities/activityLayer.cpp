@@ -11,7 +11,7 @@
 namespace {
 
 namespace tag {
-enum { Close = 147, Tourney = 153, Stamina = 154, Carnival = 155, Fusion = 156, TakeStamina = 200 };
+enum { Close = 147, Tourney = 153, Stamina = 154, Carnival = 155, Fusion = 156, Hint = 157, TakeStamina = 200 };
 enum { FirstCentreTab = 262, LastCentreTab = 267 };
 }  // namespace tag
 
@@ -50,6 +50,7 @@ void activityLayer::showActivities() {
         auto& button = _root->get<eng::Widget>(ButtonOfType[activity.type]);
         button.setVisible(true);
         button.setBright(activity.open);
+        _root->get(tag::Hint).setVisible(true);
     }
 }
 
@@ -66,6 +67,7 @@ void activityLayer::buttonCallback(eng::Widget& button) {
     } else if (pressed == tag::Fusion && isOpen(FusionType)) {
         // Fusion has no backdrop of its own to cover them.
         for (const int covered : ButtonOfType) _root->get(covered).setVisible(false);
+        _root->get(tag::Hint).setVisible(false);
         addChild(fuseLayer::create());
     } else {
         routes::showToast(lang::text(text_id::ActivityNotOpen));
