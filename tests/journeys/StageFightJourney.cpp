@@ -53,6 +53,8 @@ TEST_F(StageFight, ANewPlayerWinsTheFirstStageAndTapsItsSoul) {
     EXPECT_EQ(owned(SmallPotion), potions + 2) << "one as a reward and one from the soul";
 
     waitFor("UserGradeEffect");
+    step(3);  // the title rises, and the new limits come in beneath it
+    shot("level-up");
     while (shows("UserGradeEffect")) {
         step(1);
         tapAt({20, 300});
