@@ -30,7 +30,7 @@ TEST_F(LoadingJourney, ABattleTakesTheLoadingScreensPlace) {
 
     LoadLayer::open(LoadLayer::Battle, eng::make<Fight>());
     waitFor("LoadLayer");
-    shot("loading");
+    shot("loading-battle");
     waitFor("Fight");
     EXPECT_FALSE(shows("layerAccount"));
 }
