@@ -165,8 +165,7 @@ void MainLayer::showLocks(const MajorInfo& state) {
     static constexpr std::pair<int, int> Locked[] = {{hub_tag::Pets, feature::Pets},
                                                      {hub_tag::Arena, feature::Arena},
                                                      {hub_tag::Exploration, feature::Exploration},
-                                                     {hub_tag::Guild, feature::Guild},
-                                                     {hub_tag::TreasureHunt, feature::TreasureHunt}};
+                                                     {hub_tag::Guild, feature::Guild}};
     for (const auto& [buttonTag, featureId] : Locked) {
         Node& button = _root->get(buttonTag);
         button.removeChildByTag(hub_tag::Lock);

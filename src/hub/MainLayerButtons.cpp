@@ -82,10 +82,7 @@ void MainLayer::buttonCallback(eng::Widget& button) {
     case Rewards: switchTo(routes::createRewardCentre()); break;
     case Activities: switchTo(routes::createActivityCentre()); break;
     case Stages: switchTo(routes::createStageMap()); break;
-    case TreasureHunt:
-        // As from the arena: before its level the screen would stand empty.
-        if (player.functionOpen(feature::TreasureHunt)) switchTo(routes::createTreasureHunt());
-        break;
+    case TreasureHunt: switchTo(routes::createTreasureHunt()); break;
     case FirstRecharge: routes::showFirstRecharge(); break;
     case Formation:
         switchTo(routes::createFormation());

@@ -107,7 +107,7 @@ TEST_F(HubJourney, BadgesFollowPushesAndTheBannerSlidesAway) {
 TEST_F(HubJourney, LockedFeaturesSayWhenTheyOpenAndBackAsksOnceBeforeQuitting) {
     enterAsNewPlayer(Tutorial::Finished);
     shot("hub-beginner");
-    for (const int locked : {Pets, Arena, Exploration, Guild, TreasureHunt}) EXPECT_TRUE(hasLock(locked)) << locked;
+    for (const int locked : {Pets, Arena, Exploration, Guild}) EXPECT_TRUE(hasLock(locked)) << locked;
     EXPECT_FALSE(hasLock(Bag));
     // Reaching a feature's level lifts its lock at once.
     player().level = 10;
@@ -119,9 +119,6 @@ TEST_F(HubJourney, LockedFeaturesSayWhenTheyOpenAndBackAsksOnceBeforeQuitting) {
     tap(Arena);
     EXPECT_TRUE(sees("The arena opens at level"));
     shot("hub-locked", Toasts::Shown);
-    tap(TreasureHunt);
-    EXPECT_TRUE(sees("The treasure hunt opens at level"));
-    EXPECT_EQ(requestCount(Command::TreasureList), 0);
     EXPECT_THAT(javaCalls("markStatistics"), Contains(ElementsAre("guide_dayjjc")));
     tap(MysteryShop);
     EXPECT_TRUE(sees("The merchant is away"));
