@@ -83,6 +83,7 @@ void BattleAssets::loadInBackground() {
         }
     }
     for (const std::string& name : _pictures) textures::loadInBackground(pictures::textureFile(name), hold);
+    for (const std::string& path : _sounds) audio::preloadEffectInBackground(path);
 }
 
 void BattleAssets::load() {
