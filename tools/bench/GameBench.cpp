@@ -80,7 +80,11 @@ bool inOwnProcess(const std::function<void()>& measure) {
     return WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
 }
 
-double heapMegabytes() { return static_cast<double>(mallinfo2().uordblks) / Megabyte; }
+// Blocks in the heaps and those mapped apart.
+double heapMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / Megabyte;
+}
 
 // A game of its own for each row, so that the rows do not depend on each other.
 class Run {
