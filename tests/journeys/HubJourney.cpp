@@ -1,5 +1,6 @@
 #include "data/serviceMajor.h"
 #include "engine/app/Director.h"
+#include "engine/render/Texture.h"
 #include "hub/HubTags.h"
 #include "server/model/Role.h"
 #include "tests/journeys/support/Journey.h"
@@ -62,6 +63,25 @@ TEST_F(HubJourney, AReplyThatEndsEarlyBuysNothingAndLeavesTheHubUsable) {
     player().energy = 500;
     tap(BuyEnergy);
     EXPECT_TRUE(sees("cannot hold any more"));
+}
+
+// The carousel's heroines have the largest sheets of the hub; they are read while the loading screen shows, and not
+// in the frame in which the carousel appears.
+TEST_F(HubJourney, TheCarouselsHeroinesAreLoadedBeforeItAppears) {
+    constexpr long HeroineSheet = 5 << 20;
+    constexpr int Enter = 9;
+    options.veteran = true;
+    launch();
+    waitFor("WaitLayer");
+    tap(Enter, "layerAccount1");
+    long decodedAsItAppeared = 0;
+    for (int frame = 0; !drive::topmost(drive::ofClass("CircleItems")); ++frame) {
+        ASSERT_LT(frame, 60 * Patience);
+        const auto before = static_cast<long>(eng::Texture::totalBytes());
+        driver().frame();
+        decodedAsItAppeared = static_cast<long>(eng::Texture::totalBytes()) - before;
+    }
+    EXPECT_LT(decodedAsItAppeared, HeroineSheet);
 }
 
 TEST_F(HubJourney, TheCarouselTurnsAndShowsTheFrontHeroinesStats) {
