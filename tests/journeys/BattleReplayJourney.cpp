@@ -4,7 +4,6 @@
 #include "core/SceneMgr.h"
 #include "engine/base/Events.h"
 #include "engine/base/Files.h"
-#include "engine/render/Texture.h"
 #include "replies/RadioMgr.h"
 #include "server/fight/Records.h"
 #include "tests/journeys/support/BattleJourney.h"
@@ -181,14 +180,7 @@ TEST_F(BattleReplay, SixAgainstSixStaysWithinItsDrawCallsAndReadsNoFile) {
 TEST_F(BattleReplay, TheFightBeginsWithWhatItShowsAlreadyLoaded) {
     constexpr long SmallSheet = 1 << 20;
     battle::open(FightTypeFrom::Tower, {{onlyWave(sixAgainstSix())}, true, {}});
-    long decodedAsItBegan = 0;
-    for (int frame = 0; !drive::topmost(drive::ofClass("FightArenaLayer")); ++frame) {
-        ASSERT_LT(frame, 60 * Patience);
-        const auto before = static_cast<long>(eng::Texture::totalBytes());
-        driver().frame();
-        decodedAsItBegan = static_cast<long>(eng::Texture::totalBytes()) - before;
-    }
-    EXPECT_LT(decodedAsItBegan, SmallSheet);
+    EXPECT_LT(texturesMadeAsItAppears("FightArenaLayer"), SmallSheet);
 }
 
 TEST_F(BattleReplay, TheSpeedIsRememberedAndSkippingEndsTheFightOnce) {

@@ -1,6 +1,5 @@
 #include "data/serviceMajor.h"
 #include "engine/app/Director.h"
-#include "engine/render/Texture.h"
 #include "hub/HubTags.h"
 #include "server/model/Role.h"
 #include "tests/journeys/support/Journey.h"
@@ -74,14 +73,7 @@ TEST_F(HubJourney, TheCarouselsHeroinesAreLoadedBeforeItAppears) {
     launch();
     waitFor("WaitLayer");
     tap(Enter, "layerAccount1");
-    long decodedAsItAppeared = 0;
-    for (int frame = 0; !drive::topmost(drive::ofClass("CircleItems")); ++frame) {
-        ASSERT_LT(frame, 60 * Patience);
-        const auto before = static_cast<long>(eng::Texture::totalBytes());
-        driver().frame();
-        decodedAsItAppeared = static_cast<long>(eng::Texture::totalBytes()) - before;
-    }
-    EXPECT_LT(decodedAsItAppeared, HeroineSheet);
+    EXPECT_LT(texturesMadeAsItAppears("CircleItems"), HeroineSheet);
 }
 
 TEST_F(HubJourney, TheCarouselTurnsAndShowsTheFrontHeroinesStats) {
