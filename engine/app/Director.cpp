@@ -1,5 +1,7 @@
 #include "engine/app/Director.h"
 
+#include <malloc.h>
+
 #include <thread>
 
 #include "engine/armature/ArmatureCache.h"
@@ -19,6 +21,13 @@ Director& director() {
 Director::Director() = default;
 
 bool Director::launch(Application& application) {
+#ifdef __GLIBC__
+    // Pictures are decoded into buffers of megabytes, which go once the texture is uploaded. Left to itself, glibc
+    // raises its threshold for mapping a block apart to the largest block freed, and then keeps such buffers in its
+    // heaps after they are freed: at the hub that was a sixth of what the game held.
+    constexpr int LargeBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, LargeBlock);
+#endif
     _application = &application;
     return application.onLaunch();
 }

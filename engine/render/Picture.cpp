@@ -107,6 +107,13 @@ Picture get(const std::string& name) {
     return picture;
 }
 
+std::string textureFile(const std::string& name) {
+    const auto found = catalogue().entries.find(name);
+    if (found == catalogue().entries.end() || found->second.plist.empty()) return name;
+    const Ref<Sheet> holder = sheet(found->second.plist);
+    return holder ? holder->textureFile() : name;
+}
+
 bool exists(const std::string& name) { return catalogue().entries.contains(name) || files::exists(name); }
 
 Ref<Sheet> sheet(const std::string& plist) { return cachedSheet(plist, plist.substr(0, plist.rfind('.')) + ".png"); }

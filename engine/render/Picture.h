@@ -43,6 +43,8 @@ namespace pictures {
 // The frame of that name, else the file. One that is missing is reported; an empty name gives no picture.
 Picture get(const std::string& name);
 bool exists(const std::string& name);
+// The file of the texture that holds the picture, which need not be loaded yet.
+std::string textureFile(const std::string& name);
 
 // The frame list "X.plist", whose texture is "X.png". Null when it is missing or broken.
 Ref<Sheet> sheet(const std::string& plist);

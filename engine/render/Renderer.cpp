@@ -31,6 +31,15 @@ bool allOpaque(std::span<const Quad> quads) {
     });
 }
 
+// A rectangle whose sides follow the axes and which holds the whole of `area`.
+bool coversWhole(const Quad& quad, const Rect& area) {
+    const Vec2 across = quad[1].position - quad[0].position;
+    const Vec2 up = quad[2].position - quad[0].position;
+    if (!(across.y == 0 && up.x == 0) && !(across.x == 0 && up.y == 0)) return false;
+    const Rect bounds = boundsOf({&quad, 1});
+    return bounds.x <= area.x && bounds.y <= area.y && bounds.right() >= area.right() && bounds.top() >= area.top();
+}
+
 std::vector<uint16_t> quadIndices() {
     std::vector<uint16_t> indices;
     for (size_t quad = 0; quad < MaxQuadsPerCall; ++quad) {
@@ -185,8 +194,24 @@ void Renderer::fillRect(const Transform& transform, const Rect& rect, Color colo
     if (color.a != 0) drawQuad({}, makeQuad({}, transform, rect, vertexColor(color)));
 }
 
+// Screens open over the hub and over each other; an opaque backdrop over the whole surface hides all that came before
+// it, which need not be drawn at all.
+size_t Renderer::firstShown(std::span<const Batch> batches) const {
+    const Rect whole = Rect::at({0, 0}, _surface.area);
+    if (_surface.maskDepth > 0) return 0;
+    for (size_t index = batches.size(); index-- > 1;) {
+        const Batch& batch = batches[index];
+        if (batch.opaque && batch.clip == whole &&
+            std::ranges::any_of(batch.quads, [&](const Quad& quad) { return coversWhole(quad, whole); })) {
+            return index;
+        }
+    }
+    return 0;
+}
+
 void Renderer::flush(Program* forced) {
-    for (const Batch& batch : std::span(_batches).first(std::exchange(_batchCount, 0))) {
+    const auto batches = std::span(_batches).first(std::exchange(_batchCount, 0));
+    for (const Batch& batch : batches.subspan(forced ? 0 : firstShown(batches))) {
         _drawCalls += static_cast<int>((batch.quads.size() + MaxQuadsPerCall - 1) / MaxQuadsPerCall);
         if (_rasterising) submit(batch, forced);
     }

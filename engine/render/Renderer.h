@@ -110,6 +110,7 @@ private:
     };
 
     Batch& batchFor(const Material& material, const Rect& bounds, bool opaque);
+    size_t firstShown(std::span<const Batch> batches) const;
     void flush(Program* forced = nullptr);
     void submit(const Batch& batch, Program* forced);
     void applySurface();

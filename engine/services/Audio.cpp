@@ -9,6 +9,7 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/base/Tasks.h"
 
 namespace eng::audio {
 namespace {
@@ -102,6 +103,16 @@ std::string playingMusic() { return g_mixer && Mix_PlayingMusic() && !Mix_Paused
 void preloadEffect(const std::string& file) {
     const auto [entry, isNew] = mixer().effects.try_emplace(file);
     if (isNew) entry->second = loadSound<Chunk>(file, Mix_LoadWAV_RW);
+}
+
+void preloadEffectInBackground(const std::string& file) {
+    if (mixer().effects.contains(file)) return;
+    // Decoding converts to the open device's format, so the device is opened first, here.
+    auto sound = std::make_shared<Chunk>();
+    runInBackground([file, sound] { *sound = loadSound<Chunk>(file, Mix_LoadWAV_RW); },
+                    [file, sound] {
+                        if (g_mixer) g_mixer->effects.try_emplace(file, std::move(*sound));
+                    });
 }
 
 EffectId playEffect(const std::string& file) {

@@ -2,7 +2,8 @@
 
 #include <string>
 
-// Music and effects from the asset package. Without a sound device all of it works, silently. Main thread only.
+// Music and effects from the asset package. Without a sound device all of it works, silently. Main thread only,
+// though an effect can be read on a loader thread.
 namespace eng::audio {
 
 using EffectId = unsigned;
@@ -18,6 +19,8 @@ std::string playingMusic();
 
 // Reads the file now, so that its first play does not have to.
 void preloadEffect(const std::string& file);
+// Reads it on a loader thread instead, so that neither the first play nor the frames in between have to.
+void preloadEffectInBackground(const std::string& file);
 // Plays the file once. NoEffect when it cannot be played.
 EffectId playEffect(const std::string& file);
 void stopEffect(EffectId effect);

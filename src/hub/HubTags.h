@@ -58,4 +58,9 @@ enum {
     ShowBanner = 309,
     Marquee = 604,
 };
-}
+
+// The hub's ways into a screen or a popup.
+inline constexpr int Screens[] = {Head,  Chat, Bag,      Formation,    Rewards, Activities,    Friends,
+                                  Tasks, Shop, Heroines, Stages,       Arena,   Exploration,   Vip,
+                                  Mail,  Pets, Guild,    TreasureHunt, Ranking, RoleActivities};
+}  // namespace hub_tag

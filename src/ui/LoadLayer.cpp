@@ -128,6 +128,10 @@ void LoadLayer::startLoading() {
     _sheets = sheetsFor(e_type, _cardIds);
     for (const std::string& sheet : _sheets)
         eng::textures::loadInBackground(sheet + ".png", eng::guarded(this, [this](eng::Texture*) { imageLoaded(); }));
+    // The hub's carousel shows the formation's heroines, whose sheets are the largest that it has.
+    if (e_type == Hub) {
+        for (const auto& [position, card] : MajorInfo::getInstance()->formation) cast::preloadShowcase(card.id);
+    }
     if (e_type != Story) return;
     for (const std::string& file : sheet_sets::storyArmatures()) eng::armatures::loadInBackground(file);
 }

@@ -27,6 +27,24 @@ protected:
     void waitForEnd(float seconds = Patience) {
         waitUntil([&] { return !completions.empty(); }, "the fight's end", seconds);
     }
+    // Six heroines whom the veteran's hub shows, with a pet, against six.
+    server::Fight sixAgainstSix() {
+        server::Fight fight;
+        server().withWorld([&](server::World& world) {
+            server::Team first = server::enemyTeam(world, {Lyra, Brynn, Ragna, Cinder, Seraphine, 56}, 40);
+            server::Team second = server::enemyTeam(world, {14, 13, 16, 7, 11, Clover}, 40);
+            first.pet = {.id = 1, .stage = 3};
+            second.pet = {.id = 4, .stage = 3};
+            fight = server::simulate(world, first, second);
+        });
+        return fight;
+    }
+    static FightInfoData onlyWave(const server::Fight& fight) {
+        server::Writer record;
+        server::writeTowerRecord(record, fight);
+        ReadBuffer body(record.bytes(), IO_Endian::Big);
+        return readFightRecord(body, FightTypeFrom::Tower).value().waves[0];
+    }
 
     std::vector<int> completions;
 };
@@ -137,18 +155,8 @@ TEST_F(BattleReplay, AStepWhoseAnimationStallsIsGivenUp) {
 }
 
 TEST_F(BattleReplay, SixAgainstSixStaysWithinItsDrawCallsAndReadsNoFile) {
-    server::Fight fight;
-    server().withWorld([&](server::World& world) {
-        server::Team first = server::enemyTeam(world, {Lyra, Brynn, Ragna, Cinder, Seraphine, 56}, 40);
-        server::Team second = server::enemyTeam(world, {14, 13, 16, 7, 11, Clover}, 40);
-        first.pet = {.id = 1, .stage = 3};
-        second.pet = {.id = 4, .stage = 3};
-        fight = server::simulate(world, first, second);
-    });
-    server::Writer record;
-    server::writeTowerRecord(record, fight);
-    ReadBuffer body(record.bytes(), IO_Endian::Big);
-    auto& battle = play(readFightRecord(body, FightTypeFrom::Tower).value().waves[0]);
+    const server::Fight fight = sixAgainstSix();
+    auto& battle = play(onlyWave(fight));
 
     const int filesRead = eng::files::readCount();
     int mostCalls = 0;
@@ -165,6 +173,14 @@ TEST_F(BattleReplay, SixAgainstSixStaysWithinItsDrawCallsAndReadsNoFile) {
     for (const server::Entrant& entrant : fight.second.entrants) {
         EXPECT_EQ(battle.fighterAt(stationKey(false, entrant.station))->control().hp(), entrant.endHp);
     }
+}
+
+// The loading screen drops the textures that nothing holds, the hub's heroines among them. The fight holds what it
+// needs as it arrives, so that its first frame has next to nothing to decode: not six heroines and a backdrop.
+TEST_F(BattleReplay, TheFightBeginsWithWhatItShowsAlreadyLoaded) {
+    constexpr long SmallSheet = 1 << 20;
+    battle::open(FightTypeFrom::Tower, {{onlyWave(sixAgainstSix())}, true, {}});
+    EXPECT_LT(texturesMadeAsItAppears("FightArenaLayer"), SmallSheet);
 }
 
 TEST_F(BattleReplay, TheSpeedIsRememberedAndSkippingEndsTheFightOnce) {

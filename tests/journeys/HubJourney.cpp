@@ -64,6 +64,18 @@ TEST_F(HubJourney, AReplyThatEndsEarlyBuysNothingAndLeavesTheHubUsable) {
     EXPECT_TRUE(sees("cannot hold any more"));
 }
 
+// The carousel's heroines have the largest sheets of the hub; they are read while the loading screen shows, and not
+// in the frame in which the carousel appears.
+TEST_F(HubJourney, TheCarouselsHeroinesAreLoadedBeforeItAppears) {
+    constexpr long HeroineSheet = 5 << 20;
+    constexpr int Enter = 9;
+    options.veteran = true;
+    launch();
+    waitFor("WaitLayer");
+    tap(Enter, "layerAccount1");
+    EXPECT_LT(texturesMadeAsItAppears("CircleItems"), HeroineSheet);
+}
+
 TEST_F(HubJourney, TheCarouselTurnsAndShowsTheFrontHeroinesStats) {
     enterAsVeteran();
     const int first = carousel().frontItem()->GetKey();

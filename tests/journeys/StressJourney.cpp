@@ -69,12 +69,9 @@ TEST_F(StressJourney, AMonkeyMeetsAHostileServer) {
 }
 
 TEST_F(StressJourney, NothingGrowsFromRoundToRound) {
-    using namespace hub_tag;
     enterAsVeteran();
     const auto playRound = [&] {
-        for (const int button : {Head,  Chat, Bag,      Formation,    Rewards, Activities,    Friends,
-                                 Tasks, Shop, Heroines, Stages,       Arena,   Exploration,   Vip,
-                                 Mail,  Pets, Guild,    TreasureHunt, Ranking, RoleActivities}) {
+        for (const int button : hub_tag::Screens) {
             tapAt(node(button, "MainLayer").worldBounds().centre());
             settle();
             routes::showHub();

@@ -1,17 +1,23 @@
 #include "tools/bench/GameBench.h"
 
 #include <fmt/format.h>
+#include <malloc.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
-#include <numeric>
 #include <thread>
 
+#include "base/Routes.h"
 #include "data/RoleInfo.h"
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "hub/HubTags.h"
 #include "tools/drive/SceneTree.h"
 
 namespace bench {
@@ -21,6 +27,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int MeasuredFrames = 300;
 constexpr int EnterButton = 9;
+constexpr int RoundsBetweenRows = 10;
+constexpr double Megabyte = 1024.0 * 1024.0;
 
 std::map<std::string, std::function<void(Session&)>>& scenarios() {
     static std::map<std::string, std::function<void(Session&)>> all;
@@ -29,6 +37,53 @@ std::map<std::string, std::function<void(Session&)>>& scenarios() {
 
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Each row goes out whole at once, so that a run that is cut short still shows what it measured.
+template <typename... Args>
+void printLine(fmt::format_string<Args...> format, Args&&... args) {
+    fmt::print(format, std::forward<Args>(args)...);
+    fmt::print("\n");
+    std::fflush(stdout);
+}
+
+double residentMegabytes() {
+    long pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / Megabyte;
+}
+
+long mostResidentMegabytes(int who) {
+    rusage usage{};
+    getrusage(who, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+// In a process of its own, as the game would be: its memory is its own, and a crash spoils only its own row.
+bool inOwnProcess(const std::function<void()>& measure) {
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child < 0) throw std::runtime_error("cannot start a process");
+    if (child == 0) {
+        int status = EXIT_SUCCESS;
+        try {
+            measure();
+        } catch (const std::runtime_error& error) {
+            fmt::print(stderr, "kvbench: {}\n", error.what());
+            status = EXIT_FAILURE;
+        }
+        std::fflush(stdout);
+        _exit(status);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+}
+
+// Blocks in the heaps and those mapped apart.
+double heapMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / Megabyte;
 }
 
 // A game of its own for each row, so that the rows do not depend on each other.
@@ -55,35 +110,60 @@ private:
     HostOptions _options;
 };
 
-void printRow(const std::string& name, const std::function<void(Session&)>& reach) {
-    Run run;
-    Session session(*run.driver);
+void enterTheHub(Session& session) {
     session.waitUntil([] { return !RoleInfo::getInstance()->servers.empty(); }, "the login");
     session.tap(EnterButton);
     session.waitFor("MainLayer");
     session.settle();
+}
+
+void printRow(const std::string& name, const std::function<void(Session&)>& reach) {
+    Run run;
+    Session session(*run.driver);
+    enterTheHub(session);
     reach(session);
 
-    std::vector<double> times;
-    double cpuMs = 0;
     int drawCalls = 0;
-    for (int frame = 0; frame < MeasuredFrames; ++frame) {
+    const auto countCalls = [&] { drawCalls = std::max(drawCalls, eng::director().renderer().drawCalls()); };
+    const drive::FrameTimes times = run.driver->bench(MeasuredFrames, [&](int frame) {
+        countCalls();
         if (session.everyFrame) session.everyFrame(frame);
-        const drive::FrameTimes one = run.driver->bench(1);
-        times.push_back(one.meanMs);
-        cpuMs += one.cpuMs / MeasuredFrames;
-        drawCalls = std::max(drawCalls, eng::director().renderer().drawCalls());
+    });
+    countCalls();
+    printLine("{:<24}{:>10.1f}{:>12}{:>9.2f}{:>9.2f}{:>9.2f}{:>13}", name, session.slowestMs(), drawCalls, times.cpuMs,
+              times.meanMs, times.p99Ms, mostResidentMegabytes(RUSAGE_SELF));
+}
+
+void printRoundsLine(int round) {
+    printLine("{:<8}{:>10}{:>14.1f}{:>10.1f}{:>13.0f}", round, eng::Node::liveCount(),
+              static_cast<double>(eng::Texture::totalBytes()) / Megabyte, heapMegabytes(), residentMegabytes());
+}
+
+// Opens every screen of the hub and goes back, as the player would; what remains once the round is over.
+void printRounds(int rounds) {
+    Run run;
+    Session session(*run.driver);
+    enterTheHub(session);
+    printLine("\nround     live nodes   textures MB   heap MB  resident MB");
+    for (int round = 0; round <= rounds; ++round) {
+        for (const int button : hub_tag::Screens) {
+            session.tap(button);
+            session.open(routes::showHub);
+            session.waitFor("MainLayer");
+            session.settle();
+        }
+        constexpr float ToastSeconds = 3;
+        run.driver->step(ToastSeconds);
+        // Round 0 loads what every screen needs; the later ones should add nothing to it.
+        if (round % RoundsBetweenRows == 0 || round == rounds) printRoundsLine(round);
     }
-    std::ranges::sort(times);
-    fmt::print("{:<24}{:>10.1f}{:>12}{:>9.2f}{:>9.2f}{:>9.2f}\n", name, session.slowestMs(), drawCalls, cpuMs,
-               std::reduce(times.begin(), times.end()) / MeasuredFrames, times[MeasuredFrames * 99 / 100]);
 }
 
 }  // namespace
 
 void Session::frame() {
     if (_driver.isOutstanding()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    _slowestMs = std::max(_slowestMs, _driver.bench(1).meanMs);
+    _slowestMs = std::max(_slowestMs, _driver.drawnFrame());
 }
 
 void Session::waitUntil(const std::function<bool()>& condition, const std::string& what) {
@@ -112,36 +192,34 @@ void Session::tap(int tag) {
     if (!widget) throw std::runtime_error(fmt::format("#{} has gone", tag));
     const eng::Vec2 centre = drive::centreOf(*widget);
     _driver.down(centre);
-    const auto lifted = Clock::now();
-    eng::director().touchUp(centre);
-    const double handlerMs = millisecondsSince(lifted);
-    _slowestMs = handlerMs + _driver.bench(1).meanMs;
+    open([&] { eng::director().touchUp(centre); });
+}
+
+void Session::open(const std::function<void()>& action) {
+    const auto start = Clock::now();
+    action();
+    const double actionMs = millisecondsSince(start);
+    _slowestMs = actionMs + _driver.drawnFrame();
 }
 
 Scenario::Scenario(std::string name, std::function<void(Session&)> reach) { scenarios()[name] = std::move(reach); }
 
-bool printGameTable(const std::string& filter) {
+bool printGameTable(const std::string& filter, int rounds) {
     eng::setLogSink([](std::string_view) {});
-    try {
-        {
-            const auto start = Clock::now();
-            const Run run;
-            run.driver->bench(1);
-            fmt::print("launch to first frame: {:.0f} ms\n\n", millisecondsSince(start));
-        }
-        fmt::print("{:<24}{:>10}{:>12}{:>9}{:>9}{:>9}\n", "screen", "opens ms", "draw calls", "CPU ms", "mean ms",
-                   "p99 ms");
-        for (const auto& [name, reach] : scenarios()) {
-            if (name.find(filter) != std::string::npos) printRow(name, reach);
-        }
-    } catch (const std::runtime_error& error) {
-        fmt::print(stderr, "kvbench: {}\n", error.what());
-        return false;
+    bool measured = inOwnProcess([] {
+        const auto start = Clock::now();
+        const Run run;
+        run.driver->drawnFrame();
+        printLine("launch to first frame: {:.0f} ms\n", millisecondsSince(start));
+    });
+    printLine("{:<24}{:>10}{:>12}{:>9}{:>9}{:>9}{:>13}", "screen", "build ms", "draw calls", "CPU ms", "mean ms",
+              "p99 ms", "resident MB");
+    for (const auto& [name, reach] : scenarios()) {
+        if (name.find(filter) != std::string::npos) measured = inOwnProcess([&] { printRow(name, reach); }) && measured;
     }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    fmt::print("\nmost memory resident: {} MB\n", usage.ru_maxrss / 1024);
-    return true;
+    if (rounds > 0) measured = inOwnProcess([rounds] { printRounds(rounds); }) && measured;
+    printLine("\nmost memory resident: {} MB", mostResidentMegabytes(RUSAGE_CHILDREN));
+    return measured;
 }
 
 }  // namespace bench

@@ -21,8 +21,10 @@ public:
     void settle();
     // Waits for the widget first.
     void tap(int tag);
+    // Whatever opens the screen otherwise, a call of a route, say.
+    void open(const std::function<void()>& action);
 
-    // The slowest frame since the last tap: what building a screen costs.
+    // The slowest frame since the last tap or opening, that one included: what building a screen costs.
     double slowestMs() const { return _slowestMs; }
     // Runs before each measured frame, to scroll a list, say.
     std::function<void(int frame)> everyFrame;
@@ -39,7 +41,8 @@ struct Scenario {
     Scenario(std::string name, std::function<void(Session&)> reach);
 };
 
-// Only the scenarios whose name contains `filter`. False when one could not be measured.
-bool printGameTable(const std::string& filter);
+// Only the scenarios whose name contains `filter`, then `rounds` rounds of every screen of the hub. Each row is
+// measured in a process of its own and printed at once. False when one could not be measured.
+bool printGameTable(const std::string& filter, int rounds);
 
 }  // namespace bench

@@ -27,9 +27,13 @@ int main(int argc, char** argv) {
         ->required()
         ->check(CLI::Range(1, 1'000'000));
     std::string filter;
+    int rounds = 50;
     CLI::App* game = app.add_subcommand("game", "A table of the game's own figures");
     game->add_option("NAME", filter, "Only the screens with this in their name");
+    game->add_option("--rounds", rounds, "Rounds of every screen of the hub, after the table")
+        ->capture_default_str()
+        ->check(CLI::Range(0, 10'000));
     CLI11_PARSE(app, argc, argv);
-    if (*game) return bench::printGameTable(filter) ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (*game) return bench::printGameTable(filter, rounds) ? EXIT_SUCCESS : EXIT_FAILURE;
     return printSprites(count);
 }

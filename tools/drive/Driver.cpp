@@ -132,7 +132,7 @@ int Driver::drawCalls() {
     return director().renderer().drawCalls();
 }
 
-FrameTimes Driver::bench(int frames) {
+FrameTimes Driver::bench(int frames, const std::function<void(int frame)>& beforeEach) {
     // The first real drawing uploads textures and builds programs, which a window would have done long before.
     draw(true);
     director().view()->finish();
@@ -140,6 +140,7 @@ FrameTimes Driver::bench(int frames) {
     double cpuMs = 0;
     std::vector<double> wholeMs;
     for (int i = 0; i < frames; ++i) {
+        if (beforeEach) beforeEach(i);
         const auto start = RealClock::now();
         advance(true);
         cpuMs += millisecondsSince(start);
@@ -151,6 +152,13 @@ FrameTimes Driver::bench(int frames) {
     return {.meanMs = std::reduce(wholeMs.begin(), wholeMs.end()) / frames,
             .p99Ms = wholeMs[(wholeMs.size() * 99 + 99) / 100 - 1],
             .cpuMs = cpuMs / frames};
+}
+
+double Driver::drawnFrame() {
+    const auto start = RealClock::now();
+    advance(true);
+    director().view()->finish();
+    return millisecondsSince(start);
 }
 
 }  // namespace drive

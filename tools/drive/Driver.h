@@ -43,10 +43,13 @@ public:
     // Makes a call in from the Java side's thread, and runs the frame in which it takes effect.
     void callFromJava(eng::Task call);
 
-    // These three draw pixels, which other frames leave out.
+    // These draw pixels, which other frames leave out.
     bool shot(const std::string& file);
     int drawCalls();
-    FrameTimes bench(int frames);
+    // After a frame that uploads what has not been drawn yet; `beforeEach` may change the scene before each frame.
+    FrameTimes bench(int frames, const std::function<void(int frame)>& beforeEach = {});
+    // One frame as a window would show it, uploads included: the milliseconds it took with the GPU's work.
+    double drawnFrame();
 
 private:
     explicit Driver(std::unique_ptr<Host> host) : _host(std::move(host)) {}

@@ -66,12 +66,24 @@ void BattleAssets::addSounds(std::initializer_list<std::string> lists) {
     }
 }
 
-void BattleAssets::loadInBackground() const {
+void BattleAssets::loadInBackground() {
+    const std::weak_ptr<std::vector<Ref<Texture>>> arrived = _arrived;
+    const auto hold = [arrived](Texture* texture) {
+        if (const auto held = arrived.lock(); held && texture) held->emplace_back(texture);
+    };
     for (const auto* group : {&_armatures, &_portraits}) {
         for (const auto& [file, name] : *group) {
-            if (!armatures::isLoaded(file)) armatures::loadInBackground(file);
+            if (!armatures::isLoaded(file)) {
+                armatures::loadInBackground(file, [hold, name] {
+                    if (const auto data = armatures::find(name)) hold(textures::get(data->textureFile).get());
+                });
+            } else if (const auto data = armatures::find(name)) {
+                textures::loadInBackground(data->textureFile, hold);
+            }
         }
     }
+    for (const std::string& name : _pictures) textures::loadInBackground(pictures::textureFile(name), hold);
+    for (const std::string& path : _sounds) audio::preloadEffectInBackground(path);
 }
 
 void BattleAssets::load() {
@@ -88,4 +100,5 @@ void BattleAssets::load() {
 void BattleAssets::unload() {
     for (const auto& [file, name] : _armatures) armatures::unload(file);
     _held.clear();
+    _arrived->clear();
 }

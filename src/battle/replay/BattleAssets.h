@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -14,8 +15,9 @@ public:
     explicit BattleAssets(const FightRecord& record);
 
     void addPicture(const std::string& name) { _pictures.insert(name); }
-    // For the time that the loading screen shows.
-    void loadInBackground() const;
+    // For the time that the loading screen shows. Each texture is held as it arrives, since the loading screen drops
+    // what nothing holds, the hub's heroines among them.
+    void loadInBackground();
     // Loads what is still missing, and keeps the textures in the cache.
     void load();
     // Unloads the fighters, their effects and the buffs.
@@ -32,4 +34,6 @@ private:
     std::set<std::string> _pictures;
     std::set<std::string> _sounds;
     std::vector<eng::Ref<eng::Texture>> _held;
+    std::shared_ptr<std::vector<eng::Ref<eng::Texture>>> _arrived =
+        std::make_shared<std::vector<eng::Ref<eng::Texture>>>();
 };

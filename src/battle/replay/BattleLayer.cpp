@@ -43,11 +43,13 @@ bool BattleLayer::init() {
     return RequestLayer::init();
 }
 
-std::vector<int> BattleLayer::takeRecord(FightRecord record, EndCallback onEnd) {
+std::vector<int> BattleLayer::takeRecord(FightRecord record, EndCallback onEnd,
+                                         const std::vector<std::string>& pictures) {
     _record = std::move(record);
     _onEnd = std::move(onEnd);
     _assets = BattleAssets(_record);
     _assets.addPicture(FightBanner);
+    for (const std::string& picture : pictures) _assets.addPicture(picture);
     _assets.loadInBackground();
     return _record.cardIds();
 }

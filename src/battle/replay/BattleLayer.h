@@ -49,8 +49,9 @@ protected:
     void update(float dt) override;
     bool refreshesHub() const override { return false; }
 
-    // Keeps the record, and gives the cards for the loading screen.
-    std::vector<int> takeRecord(FightRecord record, EndCallback onEnd);
+    // Keeps the record, starts loading what it shows and the other pictures that the scene names, and gives the cards
+    // for the loading screen.
+    std::vector<int> takeRecord(FightRecord record, EndCallback onEnd, const std::vector<std::string>& pictures = {});
     bool wavesRemain() const { return _nextWave < _record.waves.size(); }
     // The wave that was built last.
     const FightInfoData& wave() const { return _record.waves[_nextWave - 1]; }

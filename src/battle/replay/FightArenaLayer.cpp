@@ -12,6 +12,10 @@
 
 using namespace eng;
 
+namespace {
+constexpr const char* Backdrop = "pass/bg_cartoon.jpg";
+}
+
 bool FightArenaLayer::init() {
     s_shared = this;
     return BattleLayer::init();
@@ -22,7 +26,9 @@ std::vector<int> FightArenaLayer::loadFightAllResource(FightTypeFrom from, Fight
     _from = from;
     _extra = options.extra;
     _onLeave = std::move(options.onLeave);
-    return takeRecord(std::move(record), std::move(options.onEnd));
+    std::vector<std::string> pictures;
+    if (from != FightTypeFrom::Exploration) pictures.emplace_back(Backdrop);
+    return takeRecord(std::move(record), std::move(options.onEnd), pictures);
 }
 
 void FightArenaLayer::onEnter() {
@@ -52,7 +58,7 @@ void FightArenaLayer::addBackdrop() {
     if (_from == FightTypeFrom::Exploration) {
         addChild(mapBackGround::create(_extra, true), BackdropZ);
     } else {
-        addChild(Sprite::create("pass/bg_cartoon.jpg"), BackdropZ)->setAnchor(anchor::BottomLeft);
+        addChild(Sprite::create(Backdrop), BackdropZ)->setAnchor(anchor::BottomLeft);
     }
 }
 

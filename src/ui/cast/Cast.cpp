@@ -3,6 +3,7 @@
 #include "data/ConstantsLoader.h"
 #include "data/sheets/CardRows.h"
 #include "data/sheets/PetRows.h"
+#include "engine/armature/ArmatureCache.h"
 #include "ui/Palette.h"
 #include "ui/items/IconHelp.h"
 #include "ui/items/Items.h"
@@ -27,6 +28,11 @@ eng::Ref<eng::Armature> showcase(int cardId, int rank, Pose pose) {
     figure->play(static_cast<int>(pose));
     figure->holdAt(rank);
     return figure;
+}
+
+void preloadShowcase(int cardId) {
+    const auto* row = ConstantsLoader::soldierConf(cardId);
+    if (row && !eng::armatures::isLoaded(row->showcaseFile)) eng::armatures::loadInBackground(row->showcaseFile);
 }
 
 eng::Ref<eng::Armature> fighter(int cardId) { return atRest(ConstantsLoader::soldierConf(cardId)); }

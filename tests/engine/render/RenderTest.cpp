@@ -95,6 +95,43 @@ TEST_F(Drawing, QuadsShareDrawCallsButNeverChangeTheirOrder) {
     EXPECT_THAT(pixel(420, 50), Looks(Red));
 }
 
+// What an opaque backdrop over the whole scene hides is not drawn; anything that lets it show through still is.
+TEST_F(Drawing, OnlyAnOpaqueBackdropOverTheWholeSceneHidesWhatCameBefore) {
+    writePicture("red.png", 40, Red);
+    writePicture("green.png", 40, Green);
+    addSprite(scene(), "red.png", {100, 100});
+    addSprite(scene(), "green.png", {300, 100});
+    ColorLayer* backdrop = scene().addChild(ColorLayer::create(Blue));
+    addSprite(scene(), "red.png", {500, 100});
+
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        int drawCalls;
+        Color under;
+    } cases[] = {
+        {"opaque", [] {}, 2, Blue},
+        {"translucent", [&] { backdrop->setOpacity(128); }, 4, Color{127, 0, 128}},
+        {"short of the top",
+         [&] {
+             backdrop->setOpacity(255), backdrop->setSize({960, 570});
+         },
+         4, Blue},
+        {"turned",
+         [&] {
+             backdrop->setPosition({-1000, -1000}), backdrop->setSize({3000, 3000}), backdrop->setRotation(10);
+         },
+         4, Blue},
+    };
+    for (const auto& one : cases) {
+        one.change();
+        render();
+        EXPECT_EQ(director().renderer().drawCalls(), one.drawCalls) << one.what;
+        EXPECT_THAT(pixel(100, 100), Looks(one.under)) << one.what;
+        EXPECT_THAT(pixel(500, 100), Looks(Red)) << one.what;
+    }
+}
+
 TEST_F(Drawing, ClippingNestsInvertsAndFollowsTheStencilsAlpha) {
     writePicture("left.png", 200, 200, [](int x, int) { return x < 100 ? Color::White : Color::Clear; });
     const Ref<Sprite> hole = Sprite::create("left.png");

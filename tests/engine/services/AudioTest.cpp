@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "engine/base/Log.h"
+#include "engine/base/Tasks.h"
 #include "tests/support/Sounds.h"
 
 namespace eng::audio {
@@ -33,6 +36,17 @@ TEST(Audio, ReportsSoundsThatAreMissingOrBroken) {
     playMusic("broken.mp3");
     EXPECT_EQ(playingMusic(), "");
     EXPECT_THAT(missingNames(), testing::ElementsAre("absent.mp3", "broken.mp3"));
+}
+
+TEST(Audio, AnEffectReadInTheBackgroundPlaysOnceTheFileHasGone) {
+    const Sounds sounds;
+    forgetMissing();
+    for (const char* file : {"a.mp3", "absent.mp3"}) preloadEffectInBackground(file);
+    while (PendingWork::any()) runMainThreadTasks();
+    std::filesystem::remove(sounds.folder.path() / "a.mp3");
+    EXPECT_NE(playEffect("a.mp3"), NoEffect);
+    EXPECT_EQ(playEffect("absent.mp3"), NoEffect);
+    EXPECT_THAT(missingNames(), testing::ElementsAre("absent.mp3")) << "reported once";
 }
 
 }  // namespace

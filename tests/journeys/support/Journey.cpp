@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/app/Director.h"
+#include "engine/render/Texture.h"
 #include "net/SocketMgr.h"
 #include "tests/journeys/support/Mischief.h"
 #include "tests/support/Eventually.h"
@@ -162,6 +163,17 @@ void Journey::waitUntil(const std::function<bool()>& condition, const std::strin
 eng::Node* Journey::waitFor(const std::string& className, float seconds, Here here) {
     waitUntil([&] { return shows(className); }, className, seconds, here);
     return topmost(drive::ofClass(className));
+}
+
+long Journey::texturesMadeAsItAppears(const std::string& className, Here here) {
+    long made = 0;
+    for (int frame = 0; !shows(className); ++frame) {
+        if (frame == 60 * Patience) abandon("waited in vain for " + className, here);
+        const auto before = static_cast<long>(eng::Texture::totalBytes());
+        driver().frame();
+        made = static_cast<long>(eng::Texture::totalBytes()) - before;
+    }
+    return made;
 }
 
 void Journey::waitGone(const std::string& className, float seconds, Here here) {

@@ -80,6 +80,8 @@ protected:
     // Gives the topmost visible node of the class.
     eng::Node* waitFor(const std::string& className, float seconds = Patience, Here here = Here::current());
     void waitGone(const std::string& className, float seconds = Patience, Here here = Here::current());
+    // Like waitFor, one frame at a time: the bytes of the textures that were made in the frame in which it appeared.
+    long texturesMadeAsItAppears(const std::string& className, Here here = Here::current());
     void waitText(const std::string& text, const Within& within = {}, Here here = Here::current());
     // Until no request is outstanding and no waiting overlay shows.
     void settle(Here here = Here::current());

@@ -15,8 +15,10 @@ const bench::Scenario battleRow("battle", [](bench::Session& session) {
         second.pet = {.id = 4, .stage = 3};
         server::writeBareRecord(record, server::simulate(world, first, second));
     });
-    ReadBuffer body(record.bytes(), IO_Endian::Big);
-    battle::open(FightTypeFrom::Replay, body);
+    session.open([&] {
+        ReadBuffer body(record.bytes(), IO_Endian::Big);
+        battle::open(FightTypeFrom::Replay, body);
+    });
 
     eng::Node& dimmer = *static_cast<FightArenaLayer&>(session.waitFor("FightArenaLayer")).fighterLayer().children()[0];
     session.waitUntil([&] { return dimmer.isVisible(); }, "a skill");

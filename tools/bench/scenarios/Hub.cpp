@@ -2,6 +2,7 @@
 
 namespace {
 
+// Built after the login: the time from the tap on the way in.
 const bench::Scenario hub("hub", [](bench::Session&) {});
 
 }  // namespace

@@ -19,7 +19,7 @@ const bench::Scenario warMap("guild war", [](bench::Session& session) {
 });
 
 const bench::Scenario tower("trial tower", [](bench::Session& session) {
-    SceneMgr::getInstance()->replace(TowerMain::create());
+    session.open([] { SceneMgr::getInstance()->replace(TowerMain::create()); });
     session.waitFor("TowerMain");
     session.settle();
 });
