@@ -1,6 +1,7 @@
 #include "battle/BattleEntry.h"
 
 #include "base/Routes.h"
+#include "base/Saturating.h"
 #include "battle/replay/FightArenaLayer.h"
 #include "battle/stage/FightLayer.h"
 #include "data/MajorInfo.h"
@@ -57,7 +58,7 @@ bool openStage(int stageId, bool firstClear, ReadBuffer& body) {
 
     if (const dic_data_pass* stage = ConstantsLoader::passConf(stageId)) {
         int& stamina = MajorInfo::getInstance()->stamina;
-        stamina = std::max(stamina - stage->staminaCost, 0);
+        stamina = std::max(saturatingSubtract(stamina, stage->staminaCost), 0);
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #include "data/CardRecord.h"
 
 #include "base/ReadBuffer.h"
+#include "base/Saturating.h"
 #include "data/ConstantsLoader.h"
 #include "data/MajorInfo.h"
 #include "data/sheets/CardRows.h"
@@ -88,7 +89,8 @@ void game_data_quorvel::readOwned(ReadBuffer& in) {
 
 void game_data_quorvel::makeExpRelative() {
     if (level <= 1 || exp < 0) return;
-    if (const auto* previous = ConstantsLoader::expConf(level - 1)) exp -= previous->totalAtNextLevel(quality());
+    if (const auto* previous = ConstantsLoader::expConf(level - 1))
+        exp = saturatingSubtract(exp, previous->totalAtNextLevel(quality()));
 }
 
 bool game_data_quorvel::skilles2buffer(ReadBuffer* in) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Saturating.h"
 #include "data/serviceMajor.h"
 
 namespace {
@@ -37,9 +38,10 @@ void servicePack::useExpGoods(int id, int remaining) {
 
 void servicePack::sellGood(int id, int count, int coins) {
     const GoodsRef item = selGoodById(id);
-    if (item) item->count -= count;
+    if (item) item->count = saturatingSubtract(item->count, count);
     if (item && item->count <= 0) bag().erase(id);
-    MajorInfo::getInstance()->coins += coins;
+    int& total = MajorInfo::getInstance()->coins;
+    total = saturatingAdd(total, coins);
     serviceMajor::getInstance()->setMajor();
     if (item) setCount(item, item->count, Sold);
 }
@@ -51,8 +53,7 @@ void servicePack::addGoods(game_data_goods item, int count) {
 }
 
 void servicePack::addOldGoods(int id, int count) {
-    if (const GoodsRef item = selGoodById(id))
-        item->count = static_cast<int>(std::min<int64_t>(int64_t{item->count} + count, MaxCount));
+    if (const GoodsRef item = selGoodById(id)) item->count = std::min(saturatingAdd(item->count, count), MaxCount);
 }
 
 void servicePack::setCount(GoodsRef item, int count, Change change) {

@@ -1,5 +1,6 @@
 #include "hub/MainBuy.h"
 
+#include "base/Saturating.h"
 #include "data/Text.h"
 #include "data/serviceMajor.h"
 #include "engine/base/Log.h"
@@ -31,8 +32,11 @@ const std::map<BuyKind, Goods> GoodsOfKind = {
 
 void applyPurchase(const Refill& bought) {
     MajorInfo& player = *MajorInfo::getInstance();
-    player.premium -= bought.cost;
-    if (GoodsOfKind.contains(bought.kind)) player.*GoodsOfKind.at(bought.kind).total += bought.amount;
+    player.premium = saturatingSubtract(player.premium, bought.cost);
+    if (GoodsOfKind.contains(bought.kind)) {
+        int& total = player.*GoodsOfKind.at(bought.kind).total;
+        total = saturatingAdd(total, bought.amount);
+    }
     serviceMajor::getInstance()->setMajor();
 }
 

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "base/Saturating.h"
 #include "data/Text.h"
 #include "data/serviceMajor.h"
 #include "data/servicePack.h"
@@ -52,7 +53,8 @@ std::string wordsFor(const PackEntry& entry) {
 
 void add(const std::map<int, Amount>& kinds, int kind, int amount) {
     if (!kinds.contains(kind)) return;
-    MajorInfo::getInstance()->*kinds.at(kind).total += amount;
+    int& total = MajorInfo::getInstance()->*kinds.at(kind).total;
+    total = saturatingAdd(total, amount);
     serviceMajor::getInstance()->setMajor();
 }
 

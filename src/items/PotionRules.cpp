@@ -1,5 +1,6 @@
 #include "items/PotionRules.h"
 
+#include "base/Saturating.h"
 #include "data/ConstantsLoader.h"
 #include "data/sheets/CardRows.h"
 
@@ -27,7 +28,7 @@ bool canDrink(const game_data_quorvel& card, int levelCap) {
 
 std::vector<BarMove> drink(game_data_quorvel& card, int experience, int levelCap) {
     std::vector<BarMove> moves;
-    int total = card.exp + experience;
+    int total = saturatingAdd(card.exp, experience);
     int needed = expNeeded(card);
     while (needed > 0 && total > needed && card.level < levelCap) {
         moves.push_back(fill(card.exp, needed, needed));

@@ -1,4 +1,5 @@
 // What each kind of result shows, and what it gives the player.
+#include "base/Saturating.h"
 #include "battle/record/FightDataMgr.h"
 #include "battle/result/FightResult.h"
 #include "battle/result/PrizeCards.h"
@@ -215,7 +216,7 @@ void FightResult::createCamry() {
     _root->get(spoils_tag::Exp).runAction(result_rows::expTextActs(steps, 0));
     // As for a stage; the level-up's popup is left to the screen below.
     if (!UpGradeMgr::getInstance()->getUpdate()) {
-        player().level += static_cast<int>(steps.thresholds.size());
+        player().level = saturatingAdd(player().level, static_cast<int64_t>(steps.thresholds.size()));
         player().exp = addCapped(player().exp, steps.rest);
     }
     serviceMajor::getInstance()->setMajor();

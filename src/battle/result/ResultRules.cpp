@@ -1,5 +1,6 @@
 #include "battle/result/ResultRules.h"
 
+#include "base/Saturating.h"
 #include "data/ConstantsLoader.h"
 #include "data/sheets/CardRows.h"
 
@@ -58,8 +59,6 @@ int largestValue(const FightSummary& summary) {
     return largest;
 }
 
-int addCapped(int total, int64_t gain) {
-    return static_cast<int>(std::clamp<int64_t>(total + gain, 0, std::numeric_limits<int>::max()));
-}
+int addCapped(int total, int64_t gain) { return std::max(saturatingAdd(total, gain), 0); }
 
 float percentOf(int part, int whole) { return whole > 0 ? std::clamp(100.0f * part / whole, 0.0f, 100.0f) : 0; }

@@ -1,5 +1,6 @@
 #include "commerce/wheel/TurntableLayout.h"
 
+#include "base/Saturating.h"
 #include "commerce/wheel/PopupScoresGood.h"
 #include "commerce/wheel/Turntable.h"
 #include "data/Text.h"
@@ -169,7 +170,8 @@ void TurntableLayout::takeResult(const SpinResult& result) {
     MajorInfo& player = *MajorInfo::getInstance();
     player.premium = result.premium;
     // The reply has no coin total.
-    if (known && _slots[_winningSlot].goodType == TurnGoodData::Coins) player.coins += _slots[_winningSlot].count;
+    if (known && _slots[_winningSlot].goodType == TurnGoodData::Coins)
+        player.coins = saturatingAdd(player.coins, _slots[_winningSlot].count);
     serviceMajor::getInstance()->setMajor();
     RefreshScoreData(result.score);
     known ? _turntable->setGoodsNum(_winningSlot, true) : abandonSpin();

@@ -1,5 +1,6 @@
 #include "events/rewards/RewardQianDao.h"
 
+#include "base/Saturating.h"
 #include "core/StudioUtils.h"
 #include "data/Text.h"
 #include "data/serviceMajor.h"
@@ -189,7 +190,8 @@ void RewardQianDao::signedIn(const SignInReply& reply) {
 
     const MajorInfo& player = *MajorInfo::getInstance();
     const auto gained = [&day](int type) { return day.rewardType == type ? day.count : 0; };
-    setTotals(player.premium - fee + gained(QianDaoData::Premium), player.coins + gained(QianDaoData::Coins));
+    setTotals(saturatingAdd(saturatingSubtract(player.premium, fee), gained(QianDaoData::Premium)),
+              saturatingAdd(player.coins, gained(QianDaoData::Coins)));
     setDatas();
     markSignedIn();
 }

@@ -1,5 +1,6 @@
 #include "events/tasks/RenWuLayer.h"
 
+#include "base/Saturating.h"
 #include "core/HelpData.h"
 #include "data/Text.h"
 #include "data/serviceMajor.h"
@@ -170,7 +171,7 @@ void RenWuLayer::applyReply(int command, RecvPackage* reply) {
         break;
     case replyTo(Command::TaskInstantComplete):
         if (const auto rewards = parse(reply, readTaskRewards)) {
-            player().premium -= InstantCompletePrice;
+            player().premium = saturatingSubtract(player().premium, InstantCompletePrice);
             routes::showToast(takeRewards(*rewards), RewardToastSeconds);
             _daily.task = {};
         }

@@ -1,5 +1,6 @@
 #include "events/tasks/TaskRewards.h"
 
+#include "base/Saturating.h"
 #include "core/StudioUtils.h"
 #include "data/MajorInfo.h"
 #include "events/EventPage.h"
@@ -40,8 +41,8 @@ std::string takeRewards(const RewardList& rewards) {
     MajorInfo& player = *MajorInfo::getInstance();
     std::string text;
     for (const quorvel_daoju_data& reward : rewards) {
-        if (reward.type == quorvel_daoju_data::Premium) player.premium += reward.count;
-        if (reward.type == quorvel_daoju_data::Coins) player.coins += reward.count;
+        if (reward.type == quorvel_daoju_data::Premium) player.premium = saturatingAdd(player.premium, reward.count);
+        if (reward.type == quorvel_daoju_data::Coins) player.coins = saturatingAdd(player.coins, reward.count);
         if (const Item item = items::ofReward(reward)) text += amountText(item.name, reward.count);
         text += "   ";
     }

@@ -1,5 +1,6 @@
 #include "guild/home/GangLayer.h"
 
+#include "base/Saturating.h"
 #include "data/MajorInfo.h"
 #include "data/Text.h"
 #include "engine/base/Events.h"
@@ -171,7 +172,8 @@ void GangLayer::setPositionOf(const std::string& roleId, GuildPosition position)
 }
 
 void GangLayer::dropMember(const std::string& roleId) {
-    _guild.memberCount -= std::erase_if(_guild.members, [&](const memberData& each) { return each.roleId == roleId; });
+    const auto dropped = std::erase_if(_guild.members, [&](const memberData& each) { return each.roleId == roleId; });
+    _guild.memberCount = saturatingSubtract(_guild.memberCount, static_cast<int64_t>(dropped));
 }
 
 void GangLayer::addNewMembers(const std::vector<memberData>& accepted) {

@@ -1,3 +1,4 @@
+#include "base/Saturating.h"
 #include "data/serviceMajor.h"
 #include "heroines/cards/CardTags.h"
 #include "heroines/cards/layerQuorvel.h"
@@ -64,7 +65,7 @@ void layerQuorvel::onCardReply(int command, RecvPackage* reply) {
 }
 
 int layerQuorvel::apply(const CardUpdate& update) {
-    const int change = update.card.attributes.fightValue - card().attributes.fightValue;
+    const int change = saturatingSubtract(update.card.attributes.fightValue, card().attributes.fightValue);
     card() = update.card;
     MajorInfo& player = *MajorInfo::getInstance();
     if (update.universalFragments) player.universalFragments = *update.universalFragments;

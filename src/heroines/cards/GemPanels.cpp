@@ -1,3 +1,4 @@
+#include "base/Saturating.h"
 #include "data/MajorInfo.h"
 #include "data/Text.h"
 #include "data/sheets/ItemRows.h"
@@ -161,7 +162,8 @@ void layerQuorvel::onGemMoved(const CardUpdate& update, bool inlaid) {
 
     const int change = apply(update);
     showFightValueChange(change, {620, 300});
-    if (card().inFormation) MajorInfo::getInstance()->fightValue += change;
+    int& fightValue = MajorInfo::getInstance()->fightValue;
+    if (card().inFormation) fightValue = saturatingAdd(fightValue, change);
     if (!_gemList) return;
     createGemList();
     request(Command::GemList);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Saturating.h"
 #include "data/sheets/ItemRows.h"
 
 namespace {
@@ -58,7 +59,7 @@ void GemCase::fill(std::vector<info_gem_inlist> gems) {
 
 void GemCase::add(int gemId, int count) {
     if (const auto stack = std::ranges::find(_gems, gemId, &info_gem_inlist::gemId); stack != _gems.end())
-        stack->count += count;
+        stack->count = saturatingAdd(stack->count, count);
     else
         _gems.push_back({gemId, count});
     fill(std::move(_gems));

@@ -1,4 +1,5 @@
 #include "base/Format.h"
+#include "base/Saturating.h"
 #include "core/StudioUtils.h"
 #include "data/serviceMajor.h"
 #include "data/sheets/BattleRows.h"
@@ -71,7 +72,8 @@ void layerQuorvel::btnSkillGradeCallback(size_t index) {
 
 void layerQuorvel::onSkillUpgrade(const CardUpdate& update) {
     // The reply has no total: the player has paid the price that was on show.
-    MajorInfo::getInstance()->coins -= card().skills[_skillIndex].upgradeCost;
+    int& coins = MajorInfo::getInstance()->coins;
+    coins = saturatingSubtract(coins, card().skills[_skillIndex].upgradeCost);
     serviceMajor::getInstance()->setMajor();
     const int change = apply(update);
 

@@ -1,6 +1,7 @@
 #include "heroines/draw/LuckyDrawLayout.h"
 
 #include "base/Routes.h"
+#include "base/Saturating.h"
 #include "base/StrUtils.h"
 #include "core/HelpData.h"
 #include "data/serviceMajor.h"
@@ -135,7 +136,8 @@ void LuckyDrawLayout::socketEventHandler(RecvPackage* reply) {
     case replyTo(Command::DrawRefresh):
         if (const auto board = parse(reply, readDrawBoard)) {
             // The reply has no totals; the player has paid what the last board asked.
-            MajorInfo::getInstance()->premium -= _refreshPrice;
+            int& premium = MajorInfo::getInstance()->premium;
+            premium = saturatingSubtract(premium, _refreshPrice);
             serviceMajor::getInstance()->setMajor();
             showBoard(*board);
         }

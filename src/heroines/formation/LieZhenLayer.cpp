@@ -1,6 +1,7 @@
 #include "heroines/formation/LieZhenLayer.h"
 
 #include "base/Routes.h"
+#include "base/Saturating.h"
 #include "data/Text.h"
 #include "data/serviceMajor.h"
 #include "engine/widgets/Text.h"
@@ -138,7 +139,7 @@ void LieZhenLayer::adopt(Lineup lineup, const std::string& news) {
 void LieZhenLayer::onFormationDrawn(int filled) {
     constexpr int AboveFigures = 1000;
     const MajorInfo& player = *MajorInfo::getInstance();
-    if (const int change = player.fightValue - _lastFightValue.value_or(player.fightValue)) {
+    if (const int change = saturatingSubtract(player.fightValue, _lastFightValue.value_or(player.fightValue))) {
         area().addChild(fightValueEffectLayer::CreateAndPlay(change, fightValueEffectLayer::Always, {414, 125}),
                         AboveFigures);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Saturating.h"
 #include "data/ConstantsLoader.h"
 #include "data/sheets/CardRows.h"
 #include "data/sheets/ItemRows.h"
@@ -20,7 +21,7 @@ void SoulBag::JoinSoulPack(int soulId, int count) {
     if (soulId == SoulIdOffset) return;
     if (std::ranges::find(_entries, soulId, &Entry::id) == _entries.end()) _entries.push_back({soulId, 0});
     for (Entry& entry : _entries) {
-        if (entry.id == soulId) entry.count += count;
+        if (entry.id == soulId) entry.count = saturatingAdd(entry.count, count);
     }
     AddAndSub345StarList();
 }
@@ -28,7 +29,8 @@ void SoulBag::JoinSoulPack(int soulId, int count) {
 void SoulBag::take(int soulId) {
     const auto entry = std::ranges::find(_entries, soulId, &Entry::id);
     if (entry == _entries.end()) return;
-    if ((entry->count -= SoulsPerFusion) <= 0) _entries.erase(entry);
+    entry->count = saturatingSubtract(entry->count, SoulsPerFusion);
+    if (entry->count <= 0) _entries.erase(entry);
     AddAndSub345StarList();
 }
 

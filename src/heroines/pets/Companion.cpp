@@ -1,5 +1,6 @@
 #include "heroines/pets/Companion.h"
 
+#include "base/Saturating.h"
 #include "base/StrUtils.h"
 #include "data/ConstantsLoader.h"
 #include "data/MajorInfo.h"
@@ -52,7 +53,7 @@ Companion::Companion(const game_data_pets& pet) {
 }
 
 int Companion::gainSince(const Companion& before) const {
-    return exp - before.exp + (level > before.level ? before.nextLevelExp : 0);
+    return saturatingAdd(saturatingSubtract(exp, before.exp), level > before.level ? before.nextLevelExp : 0);
 }
 
 int moodBand(int mood) {

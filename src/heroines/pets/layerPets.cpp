@@ -1,6 +1,7 @@
 #include "heroines/pets/layerPets.h"
 
 #include "base/Routes.h"
+#include "base/Saturating.h"
 #include "core/AudioMgr.h"
 #include "data/ConstantsLoader.h"
 #include "data/Text.h"
@@ -213,9 +214,9 @@ void layerPets::onFavourReply(const FavourReply& reply) {
     shareGiftCount(player().favours, favour);
     std::ranges::copy(reply.sharedGifts, pPetGlobalData.begin());
     for (const quorvel_daoju_data& reward : reply.rewards) {
-        if (reward.type == favour_reward::Premium) player().premium += reward.count;
+        if (reward.type == favour_reward::Premium) player().premium = saturatingAdd(player().premium, reward.count);
     }
-    const int coinsGained = reply.coins - std::exchange(player().coins, reply.coins);
+    const int coinsGained = saturatingSubtract(reply.coins, std::exchange(player().coins, reply.coins));
     if (_interaction == InteractionWithCoins) routes::showToast(lang::format(text_id::ReceivedCoins, coinsGained));
     serviceMajor::getInstance()->setMajor();
     refresh();

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/Saturating.h"
 #include "core/SceneMgr.h"
 #include "data/ConstantsLoader.h"
 #include "data/Text.h"
@@ -120,7 +121,8 @@ void layerCamry::enter(EMThruType how) {
 }
 
 void layerCamry::openMap(NetMap map) {
-    MajorInfo::getInstance()->premium -= map.premiumSpent;
+    int& premium = MajorInfo::getInstance()->premium;
+    premium = saturatingSubtract(premium, map.premiumSpent);
     serviceMajor::getInstance()->setMajor();
     const auto screen = CamryGameMap::create();
     screen->FillNetMapData(_eraId, std::move(map));

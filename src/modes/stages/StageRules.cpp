@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Saturating.h"
 #include "base/StrUtils.h"
 #include "data/PushStores.h"
 
@@ -27,14 +28,15 @@ int openingPage(const PlayerState& player, const dic_data_pass* wanted) {
 int paidSweeps(int count, int freeSweepsLeft) { return count == 1 ? 1 : count - freeSweepsLeft; }
 
 void applySweeps(PlayerState& player, const SweepReply& reply, int staminaCost) {
-    player.stamina = std::max(0, player.stamina - staminaCost);
+    player.stamina = std::max(0, saturatingSubtract(player.stamina, staminaCost));
     player.premium = reply.premium;
-    for (const data_rewards::Sweep& sweep : reply.rewards.sweeps) player.coins += sweep.coins;
+    for (const data_rewards::Sweep& sweep : reply.rewards.sweeps)
+        player.coins = saturatingAdd(player.coins, sweep.coins);
     // A level-up's push has brought the new experience already.
     if (UpGradeMgr::getInstance()->getUpdate())
         UpGradeMgr::getInstance()->setAlReadyUpdate();
     else
-        player.exp += reply.rewards.exp;
+        player.exp = saturatingAdd(player.exp, reply.rewards.exp);
 }
 
 std::vector<data_items> possibleRewards(const dic_data_pass& row) {

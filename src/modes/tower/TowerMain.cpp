@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/Routes.h"
+#include "base/Saturating.h"
 #include "battle/BattleEntry.h"
 #include "data/ConstantsLoader.h"
 #include "data/Text.h"
@@ -196,8 +197,8 @@ void TowerMain::socketEventHandler(RecvPackage* reply) {
 void TowerMain::takeCurrencies() {
     MajorInfo& player = *MajorInfo::getInstance();
     for (const data_tower_reward& reward : _info.rewards) {
-        if (reward.kind == data_tower_reward::Premium) player.premium += reward.count;
-        if (reward.kind == data_tower_reward::Coins) player.coins += reward.count;
+        if (reward.kind == data_tower_reward::Premium) player.premium = saturatingAdd(player.premium, reward.count);
+        if (reward.kind == data_tower_reward::Coins) player.coins = saturatingAdd(player.coins, reward.count);
     }
     serviceMajor::getInstance()->setMajor();
 }

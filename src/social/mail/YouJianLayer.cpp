@@ -1,5 +1,6 @@
 #include "social/mail/YouJianLayer.h"
 
+#include "base/Saturating.h"
 #include "data/serviceMajor.h"
 #include "engine/base/Log.h"
 #include "engine/widgets/Layouts.h"
@@ -61,8 +62,10 @@ Ref<Widget> daoJuLayout(const quorvel_daoju_data& attachment) {
 void setMajorInfo(const std::vector<quorvel_daoju_data>& attachments) {
     MajorInfo& player = *MajorInfo::getInstance();
     for (const quorvel_daoju_data& attachment : attachments) {
-        if (static_cast<Currency>(attachment.id) == Currency::Premium) player.premium += attachment.count;
-        if (static_cast<Currency>(attachment.id) == Currency::Coins) player.coins += attachment.count;
+        if (static_cast<Currency>(attachment.id) == Currency::Premium)
+            player.premium = saturatingAdd(player.premium, attachment.count);
+        if (static_cast<Currency>(attachment.id) == Currency::Coins)
+            player.coins = saturatingAdd(player.coins, attachment.count);
     }
     serviceMajor::getInstance()->setMajor();
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/Saturating.h"
 #include "bridge/GameJniHelper.h"
 #include "data/RoleInfo.h"
 #include "data/serviceMajor.h"
@@ -153,7 +154,7 @@ void JueSeLayer::socketEventHandler(RecvPackage* reply) {
     case replyTo(Command::ChangeNickname):
         routes::showToast(lang::text(text_id::NameChanged));
         setNiCheng(_askedName);
-        player().premium -= NicknamePrice;
+        player().premium = saturatingSubtract(player().premium, NicknamePrice);
         serviceMajor::getInstance()->setMajor();
         jueSeLayer();
         break;
