@@ -19,6 +19,8 @@ public:
     // Starts the ticks afresh, with these callbacks and no handlers.
     bool Initialize(ReconnectCallback onLoss, PushCallback onPush);
     bool SetSocketCB(ReconnectCallback onLoss, PushCallback onPush);
+    ReconnectCallback lossCallback() const { return _onLoss; }
+    PushCallback pushCallback() const { return _onPush; }
 
     // Replaces the connection; what the last one kept or received goes with it.
     bool ConnectServer(const std::string& address, int port);

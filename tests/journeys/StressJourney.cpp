@@ -31,6 +31,19 @@ protected:
         return names;
     }
 
+    // Opens each screen of the hub once. Gives the live nodes and the textures' bytes after it.
+    std::pair<int, size_t> playRound() {
+        for (const int button : hub_tag::Screens) {
+            tapAt(node(button, "MainLayer").worldBounds().centre());
+            settle();
+            routes::showHub();
+            step(0.1f);
+            settle();
+        }
+        step(3);  // for toasts and sparks to end
+        return {eng::Node::liveCount(), eng::Texture::totalBytes()};
+    }
+
     // The monkey may quit the game; it is then started again.
     void letMonkeyPlay(const std::function<void()>& afterLaunch) {
         constexpr int MostMovesOnOneScreen = 1500;
@@ -68,20 +81,22 @@ TEST_F(StressJourney, AMonkeyMeetsAHostileServer) {
     eng::forgetMissing();  // a spoilt id may well name a picture that does not exist
 }
 
+// Every reply and push of a round of the hub's screens comes after copies of itself that end early, and with a seed
+// after others that have a field set to 0, -1 or its maximum. The round goes on, and the copies that end early
+// change nothing.
+TEST_F(StressJourney, EveryReplyOfARoundComesAfterSpoiltCopies) {
+    constexpr int FewestPackages = 40;
+    options.veteran = true;
+    launch();
+    const ReplyHeckler& heckler = heckleReplies(seed);
+    enterAsVeteran();
+    playRound();
+    EXPECT_GE(heckler.packagesMet(), FewestPackages);
+    eng::forgetMissing();  // a spoilt id may well name a picture that does not exist
+}
+
 TEST_F(StressJourney, NothingGrowsFromRoundToRound) {
     enterAsVeteran();
-    const auto playRound = [&] {
-        for (const int button : hub_tag::Screens) {
-            tapAt(node(button, "MainLayer").worldBounds().centre());
-            settle();
-            routes::showHub();
-            step(0.1f);
-            settle();
-        }
-        step(3);  // for toasts and sparks to end
-        return std::pair(eng::Node::liveCount(), eng::Texture::totalBytes());
-    };
-
     eng::setLogSink([](std::string_view) {});  // a kept log would grow
     const auto [nodes, textureBytes] = playRound();
     for (int round = 1; round <= numberFromEnvironment("KV_ROUNDS", 1); ++round) {

@@ -27,7 +27,8 @@ std::string ownLoopbackAddress() {
     return fmt::format("127.{}.{}.{}", 1 + (id >> 16), id >> 8 & 0xFF, id & 0xFF);
 }
 
-// With KV_HOSTILE set to a seed, every journey meets a hostile server. It is then bound to fail, but not to crash.
+// With KV_HOSTILE set to a seed, every reply and push that a journey receives comes after spoilt copies of itself.
+// The journey may then fail, but not crash, hang or let a copy that ends early change the player's state.
 std::optional<uint32_t> hostileSeed() {
     if (!std::getenv("KV_HOSTILE")) return std::nullopt;
     return std::hash<std::string>()(testing::UnitTest::GetInstance()->current_test_info()->name()) +
@@ -52,6 +53,8 @@ bool Within::holds(eng::Node& node) const {
 
 Journey::Journey() : options{.dataDir = dataDir.path(), .seed = 1} { stopClockOnFixedDate(); }
 
+Journey::~Journey() = default;
+
 void Journey::TearDown() {
     // Whatever a spoilt reply has left on the screen is prodded too.
     constexpr int Prods = 40;
@@ -59,6 +62,7 @@ void Journey::TearDown() {
         Monkey monkey(*hostileSeed());
         for (int move = 0; move < Prods && !eng::director().hasEnded(); ++move) monkey.move(driver());
     }
+    if (hostileSeed()) eng::forgetMissing();  // a spoilt id may well name a picture that does not exist
     EXPECT_THAT(eng::missingNames(), testing::IsEmpty()) << "assets or tags were missing";
     if (HasFailure() && _driver) {
         const auto lines = log.lines();
@@ -66,6 +70,7 @@ void Journey::TearDown() {
         fmt::print("--- on the screen\n{}--- the log's end\n{}\n", drive::outline(), fmt::join(last, "\n"));
         shot(std::string("failed-") + testing::UnitTest::GetInstance()->current_test_info()->name());
     }
+    _heckler.reset();
     _driver.reset();
 }
 
@@ -78,13 +83,20 @@ void Journey::abandon(const std::string& reason, Here here) {
 void Journey::launch(Here here) {
     _driver = drive::Driver::launch(options);
     if (!_driver) abandon(fmt::format("the game did not launch:\n{}", fmt::join(log.lines(), "\n")), here);
-    if (hostileSeed() && driver().host().server()) server().tamper(Spoiler(*hostileSeed()));
+    if (hostileSeed()) heckleReplies(hostileSeed());
 }
 
 void Journey::restart(Here here) {
     EXPECT_THAT(eng::missingNames(), testing::IsEmpty()) << "assets or tags were missing before the restart";
+    _heckler.reset();
     _driver.reset();
     launch(here);
+}
+
+ReplyHeckler& Journey::heckleReplies(std::optional<uint32_t> seed) {
+    _heckler.reset();
+    _heckler = std::make_unique<ReplyHeckler>(seed);
+    return *_heckler;
 }
 
 void Journey::useOwnAccountLogin() { options.loginCentre = ownLoopbackAddress(); }

@@ -11,6 +11,8 @@
 #include "tools/drive/Driver.h"
 #include "tools/drive/SceneTree.h"
 
+class ReplyHeckler;
+
 // Narrows a search to the nodes at or below one with a class or a tag: `tap(21, "paihangLayer")`.
 class Within {
 public:
@@ -37,6 +39,7 @@ protected:
     static constexpr float Patience = 60;  // seconds of game time
 
     Journey();
+    ~Journey() override;
     void TearDown() override;
 
     // The game's life. Change `options` before launching.
@@ -45,6 +48,8 @@ protected:
     // Ends the game and its server, and launches again on the same data.
     void restart(Here here = Here::current());
     void useOwnAccountLogin();
+    // Spoils every reply and push before it arrives, from now until the game ends; see ReplyHeckler.
+    ReplyHeckler& heckleReplies(std::optional<uint32_t> seed);
 
     // The way in, through the platform's login. Each launches the game unless it runs, and ends on the settled hub.
 
@@ -120,4 +125,5 @@ private:
     [[noreturn]] void abandon(const std::string& reason, Here here);
 
     std::unique_ptr<drive::Driver> _driver;
+    std::unique_ptr<ReplyHeckler> _heckler;  // with KV_HOSTILE
 };
