@@ -27,10 +27,13 @@ std::string ownLoopbackAddress() {
     return fmt::format("127.{}.{}.{}", 1 + (id >> 16), id >> 8 & 0xFF, id & 0xFF);
 }
 
-// With KV_HOSTILE set to a seed, every reply and push that a journey receives comes after spoilt copies of itself.
-// The journey may then fail, but not crash, hang or let a copy that ends early change the player's state.
+// With KV_HOSTILE set, every reply and push that a journey receives comes after copies of itself that end early; set
+// to a seed rather than "cuts", after copies with a spoilt field as well. The journey may then fail, but not crash,
+// hang or let a copy that ends early change the player's state.
+bool isHostile() { return std::getenv("KV_HOSTILE"); }
+
 std::optional<uint32_t> hostileSeed() {
-    if (!std::getenv("KV_HOSTILE")) return std::nullopt;
+    if (!isHostile() || std::string_view(std::getenv("KV_HOSTILE")) == "cuts") return std::nullopt;
     return std::hash<std::string>()(testing::UnitTest::GetInstance()->current_test_info()->name()) +
            numberFromEnvironment("KV_HOSTILE", 0);
 }
@@ -83,7 +86,7 @@ void Journey::abandon(const std::string& reason, Here here) {
 void Journey::launch(Here here) {
     _driver = drive::Driver::launch(options);
     if (!_driver) abandon(fmt::format("the game did not launch:\n{}", fmt::join(log.lines(), "\n")), here);
-    if (hostileSeed()) heckleReplies(hostileSeed());
+    if (isHostile()) heckleReplies(hostileSeed());
 }
 
 void Journey::restart(Here here) {

@@ -165,11 +165,15 @@ std::string stateOfThePlayer() {
     return out;
 }
 
-// The lines of `after` that are not in `before`, for a failure's message.
+// The lines that only one of the states holds: "-" before them for the old state, "+" for the new.
 std::string changedLines(const std::string& before, const std::string& after) {
     std::string changed;
-    for (const std::string& line : StrUtils::split(after, '\n'))
-        if (before.find(line + '\n') == before.npos) changed += "  " + line + '\n';
+    const auto onlyIn = [&changed](const std::string& state, const std::string& other, char mark) {
+        for (const std::string& line : StrUtils::split(state, '\n'))
+            if (other.find(line + '\n') == other.npos) changed += fmt::format("  {} {}\n", mark, line);
+    };
+    onlyIn(before, after, '-');
+    onlyIn(after, before, '+');
     return changed;
 }
 
