@@ -66,6 +66,14 @@ protected:
 
     bool chainIsOver() { return player().guideStep == AfterChain && shownStep() == 0; }
 
+    void expectEveryStepOfTheChainSeen() {
+        for (const auto& [id, row] : DatabaseMgr::Data_guide) {
+            if (id < AfterChain) {
+                EXPECT_TRUE(seen.contains(id)) << "step " << id;
+            }
+        }
+    }
+
     std::set<int> seen;
 
 private:
@@ -99,12 +107,7 @@ private:
 TEST_F(TutorialJourney, ANewPlayerIsLedThroughTheChain) {
     enterAsNewPlayer();
     obeyUntil([&] { return chainIsOver(); });
-
-    for (const auto& [id, row] : DatabaseMgr::Data_guide) {
-        if (id < AfterChain) {
-            EXPECT_TRUE(seen.contains(id)) << "step " << id;
-        }
-    }
+    expectEveryStepOfTheChainSeen();
     settle();
     server().withRole([](server::Role& role) {
         EXPECT_EQ(role.profile().guideStep, AfterChain - 1);
@@ -127,6 +130,16 @@ TEST_F(TutorialJourney, TheBackKeyAsksNothingThatTheShadeWouldHide) {
     step(0.5f);
     EXPECT_FALSE(sees("Leave the game?"));
     obeyUntil([&] { return shownStep() != shown; });
+}
+
+// Each reply comes after copies of it that end early, which must neither change the role nor move the chain on: a
+// formation screen that drew itself again after one used to skip a step.
+TEST_F(TutorialJourney, RepliesThatEndEarlySkipNoStep) {
+    launch();
+    heckleReplies(std::nullopt);
+    enterAsNewPlayer();
+    obeyUntil([&] { return chainIsOver(); });
+    expectEveryStepOfTheChainSeen();
 }
 
 TEST_F(TutorialJourney, EveryStepOfTheChainResumesOnTheHub) {

@@ -96,10 +96,15 @@ void FormationBoard::setLineup(Lineup lineup) {
 }
 
 void FormationBoard::setDatas() {
+    redraw();
+    MajorInfo::getInstance()->showGuide(this);
+}
+
+void FormationBoard::redraw() {
     if (_drag) sendHome(*std::exchange(_drag, {}));
     _lineup.describe();
     setCardDatas();
-    setZhenDatas();
+    onFormationDrawn(drawFigures(_lineup));
 }
 
 void FormationBoard::setFilter(int type) {

@@ -48,8 +48,10 @@ protected:
     const Lineup& lineup() const { return _lineup; }
     // Keeps these cards and draws them.
     void setLineup(Lineup lineup);
-    // Draws everything from the kept cards, which also undoes a drag that was refused.
+    // Draws everything from the kept cards, which also undoes a drag that was refused, and goes on with the tutorial.
     void setDatas();
+    // The same after a refusal or a reply that ended early, which leave the tutorial at its step.
+    void redraw();
 
     // Back, Automatic and Fight.
     virtual void buttonCallback(int tag) = 0;

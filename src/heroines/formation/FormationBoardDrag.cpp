@@ -34,7 +34,7 @@ void FormationBoard::listenForDrags(Node& image, std::function<bool()> pickUp) {
     image.addTouchListener({.began = began,
                             .moved = [this](const Touch& touch) { dragMoved(touch); },
                             .ended = [this](const Touch& touch) { dragEnded(touch); },
-                            .cancelled = [this](const Touch&) { setDatas(); }});
+                            .cancelled = [this](const Touch&) { redraw(); }});
 }
 
 bool FormationBoard::pickFromList(Node& cell) {

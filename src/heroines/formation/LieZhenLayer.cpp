@@ -105,7 +105,7 @@ void LieZhenLayer::socketEventHandler(RecvPackage* reply) {
     case replyTo(Command::FormationPet):
     case replyTo(Command::FormationRemove): taken = takeChange(reply); break;
     }
-    if (!taken) setDatas();
+    if (!taken) redraw();
 }
 
 bool LieZhenLayer::takeFormation(RecvPackage* reply, const std::string& news) {

@@ -19,8 +19,10 @@ void TowerArray::buttonCallback(int tag) {
 void TowerArray::socketEventHandler(RecvPackage* reply) {
     switch (accept(reply)) {
     case replyTo(Command::TowerCards):
-        if (auto cards = parse(reply, readTowerCards)) setLineup(std::move(*cards));
-        request(Command::TowerFormation);
+        if (auto cards = parse(reply, readTowerCards)) {
+            setLineup(std::move(*cards));
+            request(Command::TowerFormation);
+        }
         break;
     case replyTo(Command::TowerFormation):
         if (auto cards = parse(reply, readTowerFormation)) setLineup(std::move(*cards));
@@ -30,6 +32,6 @@ void TowerArray::socketEventHandler(RecvPackage* reply) {
         battle::open(FightTypeFrom::Tower, reply->GetBuffer(),
                      {.host = this, .extra = _floor, .onEnd = [this](int outcome) { _tower.FightEndResult(outcome); }});
         break;
-    default: setDatas();
+    default: redraw();
     }
 }
