@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/Saturating.h"
 #include "data/MajorInfo.h"
 #include "engine/base/Log.h"
 #include "engine/services/KeyValueStore.h"
@@ -194,7 +195,7 @@ void HaoYouLayer::handleReplyAbout(HaoYouData& subject, int command, RecvPackage
 }
 
 void HaoYouLayer::showAllGifts(const AllGifts& gifts) {
-    setYouQingNum(_points + gifts.points);
+    setYouQingNum(saturatingAdd(_points, gifts.points));
     routes::showToast(giftSentText(gifts.goodsId, fmt::format("*{}", gifts.count)) + "    " + pointsText(gifts.points));
     sendBuddyListReq();
 }

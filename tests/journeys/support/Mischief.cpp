@@ -226,8 +226,9 @@ void ReplyHeckler::deliver(RecvPackage& package) const {
 
 void ReplyHeckler::heckle(RecvPackage& package) {
     constexpr int FaultsShown = 10, ValueCopies = 6;
-    ++_packages;
     const ReadBuffer& whole = package.GetBuffer();
+    if (whole.GetSize() < PackageStruct::Size) return;
+    ++_packages;
     const std::span body(whole.GetData() + PackageStruct::Size, whole.GetSize() - PackageStruct::Size);
     const auto copyWith = [&](server::Bytes content) -> std::optional<RecvPackage> {
         const server::Package copy{package.GetCommand(), package.GetStatus(), package.GetOrder(), std::move(content)};
