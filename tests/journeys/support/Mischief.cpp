@@ -217,7 +217,12 @@ void ReplyHeckler::installOverGame() {
 bool ReplyHeckler::receive(RecvPackage* package) {
     ReplyHeckler& self = *theHeckler;
     self.heckle(*package);
-    return self._gamePush && self._gamePush(package);
+    self.deliver(*package);
+    if (const ReadBuffer& body = package->GetBuffer(); !body.failed()) {
+        size_t& length = self._lengthsRead[package->GetCommand()];
+        length = std::max(length, body.GetPos() - PackageStruct::Size);
+    }
+    return true;
 }
 
 void ReplyHeckler::deliver(RecvPackage& package) const {
@@ -238,11 +243,16 @@ void ReplyHeckler::heckle(RecvPackage& package) {
         return RecvPackage(*bytes);
     };
 
+    const auto lengthRead = _lengthsRead.find(package.GetCommand());
+    const size_t reach = lengthRead == _lengthsRead.end() ? body.size() : std::min(body.size(), lengthRead->second);
     const std::string before = stateOfThePlayer();
-    for (const size_t cut : cutPoints(body.size())) {
+    for (const size_t cut : cutPoints(reach)) {
         auto copy = copyWith({body.begin(), body.begin() + cut});
         if (!copy) continue;
         deliver(*copy);
+        // A copy that its screen read without running out is whole as far as the game can tell. It has had the
+        // reply's effect, which the longer ones would only repeat.
+        if (!copy->GetBuffer().failed()) break;
         const std::string after = stateOfThePlayer();
         if (after == before || ++_faults > FaultsShown) continue;
         ADD_FAILURE() << "package " << package.GetCommand() << " cut to " << cut << " of " << body.size()
@@ -254,7 +264,7 @@ void ReplyHeckler::heckle(RecvPackage& package) {
     if (!_random || body.empty() || package.GetCommand() == replyTo(Command::Login)) return;
     for (int i = 0; i < ValueCopies; ++i) {
         server::Bytes content(body.begin(), body.end());
-        spoilAField(content, *_random);
+        spoilAField(std::span(content).first(std::max<size_t>(reach, 1)), *_random);
         if (auto copy = copyWith(std::move(content))) deliver(*copy);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <random>
 
@@ -39,9 +40,10 @@ private:
 };
 
 // Hands the screen that a reply or push is for, before the real one, copies of it that end early: at each of its first
-// bytes, then in field-sized steps to its last byte. A copy that ends early must leave the player's state as it was;
-// each one that does not is a test failure. With a seed, a few more copies each have a field set to 0, -1 or its
-// maximum; what they do to the state is not checked, but they must not crash the game.
+// bytes, then in field-sized steps to the last byte that the screen reads. A copy that its screen finds too short must
+// leave the player's state as it was; each one that does not is a test failure. With a seed, a few more copies each
+// have a field set to 0, -1 or its maximum; what they do to the state is not checked, but they must not crash the
+// game.
 //
 // It sits where the game's push handler does, so every package takes the receiving path that the real one takes.
 class ReplyHeckler {
@@ -65,5 +67,8 @@ private:
     PushCallback _gamePush = nullptr;
     std::optional<std::mt19937> _random;
     eng::Ref<eng::Scheduler::Timer> _watch;
+    // By command: the most that a screen has read of a whole one. What lies beyond is not cut, as nothing would miss
+    // it.
+    std::map<int, size_t> _lengthsRead;
     int _packages = 0, _copies = 0, _faults = 0;
 };
