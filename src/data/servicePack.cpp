@@ -29,7 +29,7 @@ GoodsRef servicePack::selGoodById(int id) const {
 }
 
 void servicePack::useGoods(int id) {
-    if (const GoodsRef item = selGoodById(id)) setCount(item, item->count - 1, Used);
+    if (const GoodsRef item = selGoodById(id)) setCount(item, saturatingSubtract(item->count, 1), Used);
 }
 
 void servicePack::useExpGoods(int id, int remaining) {

@@ -1,5 +1,6 @@
 #include "events/activities/ActivityPages.h"
 
+#include "base/Saturating.h"
 #include "bridge/NativeMethods.h"
 #include "commerce/vip/VipLayer.h"
 #include "data/MajorInfo.h"
@@ -76,7 +77,7 @@ void activityYK::socketEventHandler(RecvPackage* reply) {
     case replyTo(Command::MonthCardReward):
         if (const auto amount = parse(reply, &ReadBuffer::GetInt)) {
             const MajorInfo& player = *MajorInfo::getInstance();
-            setTotals(player.premium + *amount, player.coins);
+            setTotals(saturatingAdd(player.premium, *amount), player.coins);
             request(Command::MonthCardState);
         }
         break;

@@ -96,7 +96,7 @@ void RewardQianDao::socketEventHandler(RecvPackage* reply) {
         break;
     case replyTo(Command::MonthCardReward):
         if (const auto amount = parse(reply, &ReadBuffer::GetInt)) {
-            setTotals(player.premium + *amount, player.coins);
+            setTotals(saturatingAdd(player.premium, *amount), player.coins);
             setYueKa(_cardDays, MonthCardState::Claimed);
             routes::showToast(amountText(lang::text(text_id::Premium), *amount));
         }

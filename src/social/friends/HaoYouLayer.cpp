@@ -179,7 +179,7 @@ void HaoYouLayer::handleReplyAbout(HaoYouData& subject, int command, RecvPackage
         break;
     case replyTo(Command::FriendCollectGift):
         if (const auto points = parse(reply, &ReadBuffer::GetInt)) {
-            setYouQingNum(_points + *points);
+            setYouQingNum(saturatingAdd(_points, *points));
             routes::showToast(pointsText(*points));
             subject.gift = GiftState::Collected;
             setDatas();
