@@ -59,12 +59,18 @@ protected:
     void obeyUntil(const std::function<bool()>& isDone) {
         constexpr int MostMoves = 400;
         for (int move = 0; !isDone(); ++move) {
-            if (move == MostMoves) return waitUntil(isDone, fmt::format("a way on from step {}", shownStep()), 0);
+            if (move == MostMoves)
+                return waitUntil(
+                    isDone, fmt::format("a way on from step {}, the player at {}", shownStep(), player().guideStep), 0);
             obey();
         }
     }
 
-    bool chainIsOver() { return player().guideStep == AfterChain && shownStep() == 0; }
+    // Once the chain is over, a push of red dots may lead the hub straight into a feature's guide.
+    bool chainIsOver() {
+        const int step = player().guideStep;
+        return (step < 0 || step >= AfterChain) && (shownStep() == 0 || shownStep() >= AfterChain);
+    }
 
     void expectEveryStepOfTheChainSeen() {
         for (const auto& [id, row] : DatabaseMgr::Data_guide) {
