@@ -43,7 +43,7 @@ namespace damage_tag {
 enum { OwnList = 74, EnemyList = 75 };
 }
 namespace boss_tag {
-enum { Third = 858, Coins = 859, Figure = 864, BigFigure = 873 };
+enum { Third = 858, Coins = 859, Figure = 864, Glow = 870, BigFigure = 873 };
 }
 namespace arena_tag {
 enum { LadderIcon = 298, LadderNote = 299, Title = 300, Points = 301, PointsLabel = 302, Hint = 303, Rays = 317 };
@@ -103,6 +103,7 @@ void FightResult::showGuildBoss() {
         Node* figure = root.addChild(cast::fighter(boss->cardId));
         figure->setPosition({148, 135});
         figure->setScale({-0.8f, 0.8f});
+        root.get(boss_tag::Glow).setVisible(true);
     }
     fillDamageLists(false);
 
