@@ -102,6 +102,7 @@ TEST_F(ArenaJourney, ClimbsTheLadderAndReplaysTheFight) {
         step(0.4f);
         shot("ladder-formation");
         EXPECT_EQ(number(59, "ZhenXingLayer"), rival.power);
+        EXPECT_EQ(textOf(80, "ZhenXingLayer"), rival.name + "'s formation");
         tap(78, "ZhenXingLayer");
         waitGone("ZhenXingLayer");
     }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "data/Text.h"
 #include "engine/actions/Actions.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Text.h"
@@ -9,9 +10,13 @@
 
 using namespace eng;
 
+namespace text_id {
+enum { OwnersFormation = 86 };
+}
+
 namespace {
 namespace tag {
-enum { FirstPosition = 4, FightValue = 59, Count = 77, Close = 78, Panel = 79, AddFriend = 135 };
+enum { FirstPosition = 4, FightValue = 59, Count = 77, Close = 78, Panel = 79, Title = 80, AddFriend = 135 };
 }
 
 constexpr int FirstShownForm = 2;
@@ -39,6 +44,10 @@ void ZhenXingLayer::setZhenXing(Zhen zhen, int level, int fightValue, bool addFr
     for (ZhenData& place : zhen) place.unlocked &= positionUnlockLevel(place.position) <= level;
     drawPositions(zhen);
     _panel->get<Text>(tag::FightValue).setNumber(fightValue);
+}
+
+void ZhenXingLayer::setOwnerName(const std::string& name) {
+    _panel->get<Text>(tag::Title).setText(lang::format(text_id::OwnersFormation, name));
 }
 
 void ZhenXingLayer::drawPositions(const Zhen& zhen) {

@@ -12,6 +12,8 @@ public:
     // Slides in from the left or, with the add-friend button, appears at once. `level` is its owner's.
     void setZhenXing(Zhen zhen, int level, int fightValue, bool addFriendMode);
     void close();
+    // Puts the owner's name in the title, which otherwise says only "Formation".
+    void setOwnerName(const std::string& name);
     // What the add-friend button does.
     void setOverFun(std::function<void()> addFriend) { _addFriend = std::move(addFriend); }
     void hideAddFirendBtn();

@@ -145,6 +145,7 @@ bool ArenaLayer::showFormation() {
     const FighterInfo* rival = _arc->selected();
     if (!rival || !_formations.contains(rival->id)) return false;
     if (!_viewer) _viewer = addChild(ZhenXingLayer::create(), ViewerZOrder);
+    _viewer->setOwnerName(rival->name);
     _viewer->setZhenXing(_formations.at(rival->id), rival->level, rival->power, false);
     return true;
 }
