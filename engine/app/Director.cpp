@@ -9,8 +9,16 @@
 #include "engine/base/Log.h"
 #include "engine/base/Tasks.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 
 namespace eng {
+namespace {
+
+// Pictures that no screen shows stay cached for a screen that comes back, as long as all pictures alive take no more
+// than this. With every screen of the hub kept, the game grew past 300 MB resident.
+constexpr size_t TextureBudget = size_t{128} << 20;
+
+}  // namespace
 
 // Never destroyed: nodes that outlive main() still ask for it. shutDown() releases what it holds.
 Director& director() {
@@ -157,6 +165,8 @@ void Director::switchScene() {
     releaseRemoved();
     if (!_runningScene) return;
     _runningScene->enter();
+    // Once the new screen holds its own pictures.
+    textures::keepWithin(TextureBudget);
     if (_hooks.scene) _hooks.scene();
 }
 

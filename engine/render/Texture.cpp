@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 
@@ -19,16 +20,31 @@ size_t g_totalBytes = 0;
 
 size_t bytesOf(const Bitmap& bitmap) { return static_cast<size_t>(bitmap.width) * bitmap.height * sizeof(Color); }
 
+struct Cached {
+    Ref<Texture> texture;
+    uint64_t lastAsked = 0;  // in asks of the cache
+};
+using Cache = std::map<std::string, Cached>;
+
 // A failed file keeps a null entry, so that it is not tried again every frame.
-std::map<std::string, Ref<Texture>>& cache() {
-    static auto* entries = new std::map<std::string, Ref<Texture>>;
+Cache& cache() {
+    static auto* entries = new Cache;
     return *entries;
 }
 
+uint64_t g_asks = 0;
+
+Ref<Texture> asked(Cached& cached) {
+    cached.lastAsked = ++g_asks;
+    return cached.texture;
+}
+
+bool onlyCached(const Cached& cached) { return !cached.texture || cached.texture->referenceCount() == 1; }
+
 Ref<Texture> remember(const std::string& file, std::optional<Bitmap> bitmap) {
     const auto [entry, isNew] = cache().try_emplace(file);
-    if (isNew && bitmap) entry->second = make<Texture>(std::move(*bitmap));
-    return entry->second;
+    if (isNew && bitmap) entry->second.texture = make<Texture>(std::move(*bitmap));
+    return asked(entry->second);
 }
 
 }  // namespace
@@ -131,13 +147,13 @@ namespace textures {
 
 Ref<Texture> get(const std::string& file) {
     const auto found = cache().find(file);
-    return found != cache().end() ? found->second : remember(file, Bitmap::load(file));
+    return found != cache().end() ? asked(found->second) : remember(file, Bitmap::load(file));
 }
 
 void loadInBackground(const std::string& file, std::function<void(Texture*)> done) {
     const auto found = cache().find(file);
     if (found != cache().end()) {
-        runInBackground([] {}, [texture = found->second, done] { done(texture); });
+        runInBackground([] {}, [texture = asked(found->second), done] { done(texture); });
         return;
     }
     auto bitmap = std::make_shared<std::optional<Bitmap>>();
@@ -146,7 +162,20 @@ void loadInBackground(const std::string& file, std::function<void(Texture*)> don
 }
 
 void dropUnused() {
-    std::erase_if(cache(), [](const auto& entry) { return !entry.second || entry.second->referenceCount() == 1; });
+    std::erase_if(cache(), [](const auto& entry) { return onlyCached(entry.second); });
+}
+
+void keepWithin(size_t bytes) {
+    if (g_totalBytes <= bytes) return;
+    std::vector<Cache::iterator> unused;
+    for (auto entry = cache().begin(); entry != cache().end(); ++entry) {
+        if (entry->second.texture && onlyCached(entry->second)) unused.push_back(entry);
+    }
+    std::ranges::sort(unused, {}, [](Cache::iterator entry) { return entry->second.lastAsked; });
+    for (const Cache::iterator entry : unused) {
+        if (g_totalBytes <= bytes) break;
+        cache().erase(entry);
+    }
 }
 
 void clear() { cache().clear(); }

@@ -66,6 +66,9 @@ Ref<Texture> get(const std::string& file);
 void loadInBackground(const std::string& file, std::function<void(Texture*)> done);
 // Forgets the textures that only the cache holds.
 void dropUnused();
+// Forgets textures that only the cache holds, those asked for longest ago first, until all alive take at most
+// `bytes`.
+void keepWithin(size_t bytes);
 void clear();
 
 }  // namespace textures

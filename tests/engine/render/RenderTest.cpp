@@ -208,6 +208,25 @@ TEST_F(Drawing, BackgroundLoadsAlwaysCompleteAndUnusedTexturesAreDropped) {
     EXPECT_EQ(Texture::totalBytes(), 10u * 10 * 4);
 }
 
+TEST_F(Drawing, ACacheOverItsBudgetForgetsTheTexturesAskedForLongestAgoThatNoNodeHolds) {
+    // Sizes tell the textures apart: 10, 20, 30 and 40 pixels square.
+    const auto bytes = [](int side) { return static_cast<size_t>(side) * side * 4; };
+    for (const auto& [file, side] : {std::pair("a.png", 10), {"b.png", 20}, {"c.png", 30}, {"shown.png", 40}})
+        writePicture(file, side, Red);
+    for (const char* file : {"a.png", "b.png", "c.png"}) textures::get(file);
+    addSprite(scene(), "shown.png", {0, 0});
+    textures::get("a.png");
+
+    textures::keepWithin(Texture::totalBytes());
+    EXPECT_EQ(Texture::totalBytes(), bytes(10) + bytes(20) + bytes(30) + bytes(40)) << "within its budget";
+    textures::keepWithin(bytes(10) + bytes(30) + bytes(40) + 1);
+    EXPECT_EQ(Texture::totalBytes(), bytes(10) + bytes(30) + bytes(40)) << "b was asked for longest ago";
+    textures::keepWithin(bytes(40) + bytes(10));
+    EXPECT_EQ(Texture::totalBytes(), bytes(10) + bytes(40)) << "c before a, which was asked for again";
+    textures::keepWithin(0);
+    EXPECT_EQ(Texture::totalBytes(), bytes(40)) << "the shown one stays";
+}
+
 TEST_F(Drawing, TextIsDrawnForTheWindowsOwnPixelsChineseIncluded) {
     scene().addChild(Text::create("HI 女神", 40))->setPosition({480, 288});
     render({1920, 1152});
