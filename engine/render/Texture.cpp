@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <future>
 #include <map>
 #include <mutex>
 
@@ -148,6 +149,21 @@ namespace textures {
 Ref<Texture> get(const std::string& file) {
     const auto found = cache().find(file);
     return found != cache().end() ? asked(found->second) : remember(file, Bitmap::load(file));
+}
+
+void prefetch(const std::vector<std::string>& files) {
+    std::vector<std::string> missing;
+    for (const std::string& file : files) {
+        if (!cache().contains(file) && std::ranges::find(missing, file) == missing.end()) missing.push_back(file);
+    }
+    if (missing.size() < 2) return;  // one file gains nothing from a thread of its own
+
+    std::vector<std::future<std::optional<Bitmap>>> decoded;
+    for (auto file = missing.begin() + 1; file != missing.end(); ++file) {
+        decoded.push_back(std::async(std::launch::async, [name = *file] { return Bitmap::load(name); }));
+    }
+    remember(missing.front(), Bitmap::load(missing.front()));
+    for (size_t index = 0; index < decoded.size(); ++index) remember(missing[index + 1], decoded[index].get());
 }
 
 void loadInBackground(const std::string& file, std::function<void(Texture*)> done) {

@@ -62,6 +62,9 @@ namespace textures {
 
 // Null for a file that is missing or broken.
 Ref<Texture> get(const std::string& file);
+// Decodes those of the files that are not yet cached side by side, on as many threads, and caches them: a screen's
+// sheets cost it the slowest file's time rather than the sum.
+void prefetch(const std::vector<std::string>& files);
 // Decodes on a loader thread. `done` always runs, on the main thread and in a later frame, with null on failure.
 void loadInBackground(const std::string& file, std::function<void(Texture*)> done);
 // Forgets the textures that only the cache holds.

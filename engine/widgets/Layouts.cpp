@@ -4,6 +4,8 @@
 #include "engine/base/Events.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
+#include "engine/render/Picture.h"
+#include "engine/render/Texture.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/LoadingBar.h"
@@ -15,6 +17,7 @@ namespace {
 
 struct Loaded {
     Json source;
+    std::vector<std::string> textureFiles;
     Weak<Widget> lastRoot;
     std::map<std::string, Weak<Action>> playing;
 };
@@ -187,6 +190,20 @@ Ref<Action> readTrack(Node& node, const Json& keys) {
     return act::sequence(std::move(steps));
 }
 
+// The texture files of every picture that a layout names, for decoding them together before its widgets ask.
+void gatherTextures(const Json& json, std::vector<std::string>& files) {
+    static constexpr const char* PictureKeys[] = {"image", "pressed", "disabled", "mark", "track"};
+    for (const auto& [key, value] : json.members()) {
+        if (value.isString() && std::ranges::find(PictureKeys, key) != std::end(PictureKeys)) {
+            if (const std::string name = value.asString(); !name.empty() && pictures::exists(name))
+                files.push_back(pictures::textureFile(name));
+        } else if (value.isObject() || value.isArray()) {
+            gatherTextures(value, files);
+        }
+    }
+    for (const Json& item : json.items()) gatherTextures(item, files);
+}
+
 Loaded* findLoaded(const std::string& file) {
     for (auto& [name, loaded] : cache()) {
         if (loaded.lastRoot && (name == file || name.ends_with("/" + file))) return &loaded;
@@ -199,8 +216,12 @@ Loaded* findLoaded(const std::string& file) {
 Ref<Widget> load(const std::string& file) {
     const auto [entry, isNew] = cache().try_emplace(file);
     Loaded& loaded = entry->second;
-    if (isNew) loaded.source = Json::load(file);
+    if (isNew) {
+        loaded.source = Json::load(file);
+        gatherTextures(loaded.source, loaded.textureFiles);
+    }
     if (!loaded.source["type"]) reportMissing(file, "not a layout");
+    textures::prefetch(loaded.textureFiles);
     const Ref<Widget> root = readWidget(loaded.source);
     root->setName(file);
     loaded.lastRoot = root;

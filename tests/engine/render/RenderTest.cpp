@@ -227,6 +227,21 @@ TEST_F(Drawing, ACacheOverItsBudgetForgetsTheTexturesAskedForLongestAgoThatNoNod
     EXPECT_EQ(Texture::totalBytes(), bytes(40)) << "the shown one stays";
 }
 
+TEST_F(Drawing, APrefetchCachesWhatIsNotCachedYetAndLeavesTheRest) {
+    const auto bytes = [](int side) { return static_cast<size_t>(side) * side * 4; };
+    writePicture("kept.png", 10, Red);
+    const Ref<Texture> kept = textures::get("kept.png");
+    writePicture("kept.png", 50, Red);  // a second decode would show as the larger size
+    writePicture("p.png", 20, Red);
+    writePicture("q.png", 30, Red);
+
+    textures::prefetch({"kept.png", "p.png", "q.png", "p.png", "absent.png"});
+    EXPECT_EQ(Texture::totalBytes(), bytes(10) + bytes(20) + bytes(30));
+    EXPECT_EQ(textures::get("kept.png"), kept);
+    EXPECT_EQ(textures::get("q.png")->width(), 30);
+    EXPECT_FALSE(textures::get("absent.png"));
+}
+
 TEST_F(Drawing, TextIsDrawnForTheWindowsOwnPixelsChineseIncluded) {
     scene().addChild(Text::create("HI 女神", 40))->setPosition({480, 288});
     render({1920, 1152});
