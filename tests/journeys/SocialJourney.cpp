@@ -103,6 +103,7 @@ TEST_F(SocialJourney, FriendsExchangeGiftsAndWhispersAndComeAndGo) {
         tap(Formation);
         waitFor("ZhenXingLayer");
         step(0.5f);
+        EXPECT_TRUE(sees(name + "'s formation", "ZhenXingLayer"));
         shot("friends-formation");
         tap(viewer::Close);
         waitGone("ZhenXingLayer");
@@ -214,6 +215,7 @@ TEST_F(SocialJourney, TheRankingShowsARivalsFormationAndBefriendsHer) {
     EXPECT_EQ(drive::infoOf(*all(Rank).at(0)).text, "4") << "the first three have medals";
     tap(FirstRow + 1);
     waitText("6/6", "ZhenXingLayer");
+    EXPECT_TRUE(sees("'s formation", "ZhenXingLayer"));
     shot("ranking-formation");
     tap(viewer::AddFriend);
     waitText("Friend request sent.");

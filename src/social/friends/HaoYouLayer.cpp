@@ -293,5 +293,6 @@ void HaoYouLayer::liaoTianUpdate() {
 
 void HaoYouLayer::showZhenXing(const Zhen& formation, int level, int fightValue) {
     if (!_viewer) _viewer = addChild(ZhenXingLayer::create(), 0, tag::Viewer);
+    if (const HaoYouData* chosen = selected()) _viewer->setOwnerName(chosen->name);
     _viewer->setZhenXing(formation, level, fightValue, false);
 }

@@ -96,5 +96,6 @@ void paihangLayer::showFormation(const RivalFormation& rival) {
         _viewer->setPosition({215, 0});
         _viewer->setOverFun([this] { addFirend(); });
     }
+    _viewer->setOwnerName(_viewed.name);
     _viewer->setZhenXing(rival.zhen, _viewed.level, rival.fightValue, true);
 }
