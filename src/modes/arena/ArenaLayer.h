@@ -32,6 +32,8 @@ public:
     static eng::Ref<ArenaLayer> create(ArenaLayoutExpand& host) { return eng::make<ArenaLayer>(host); }
 
     void socketEventHandler(RecvPackage* reply) override;
+    // A hook for the back key, which the band leaves to the screen that holds it.
+    virtual void backCallback() {}
 
 protected:
     void onEnter() override;
