@@ -15,7 +15,7 @@ namespace tag {
 enum { ContinueAfterWin = 18 };
 }
 
-constexpr int AfterChain = 38;
+constexpr int AfterChain = 38, StepsPerFeatureGuide = 100;
 constexpr int FirstHeroine = 1, DrawnHeroine = 56;
 constexpr eng::Vec2 BackButton{42, 544};
 
@@ -70,6 +70,12 @@ protected:
     bool chainIsOver() {
         const int step = player().guideStep;
         return (step < 0 || step >= AfterChain) && (shownStep() == 0 || shownStep() >= AfterChain);
+    }
+
+    // A feature's guide is under way once its first step has shown and until a step has no row.
+    bool isInsideAGuide() {
+        const int step = player().guideStep;
+        return step % StepsPerFeatureGuide != 0 && ConstantsLoader::guideConf(step);
     }
 
     void expectEveryStepOfTheChainSeen() {
@@ -187,7 +193,8 @@ TEST_F(TutorialJourney, EachFeatureIsIntroducedAtItsLevel) {
             routes::showHub();
             step(0.1f);
             settle();
-            obeyUntil([&] { return shownStep() == 0; });
+            // A guide's next step may show only once the screen that its last step opened has its reply.
+            obeyUntil([&] { return shownStep() == 0 && !isInsideAGuide(); });
         }
     }
 
