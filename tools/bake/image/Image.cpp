@@ -1,6 +1,7 @@
 #include "image/Image.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <memory>
@@ -73,8 +74,31 @@ void Image::spreadEdgeColours() {
     }
 }
 
+// Rows are stored unfiltered. The adaptive filters save a tenth of the bytes, but double the time that the game spends
+// decoding each picture as a screen opens, which is what a player waits for.
 std::string Image::toPng() const {
-    return encode(*this, [](SDL_Surface* surface, SDL_RWops* sink) { return IMG_SavePNG_RW(surface, sink, 0); });
+    struct Writer {
+        png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+        png_infop info = png ? png_create_info_struct(png) : nullptr;
+        ~Writer() { png_destroy_write_struct(&png, &info); }
+    } writer;
+    if (_width <= 0 || _height <= 0) throw std::runtime_error("the picture is empty");
+    if (!writer.info) throw std::runtime_error("cannot write a PNG");
+
+    std::string bytes;
+    // libpng reports its errors by jumping back here.
+    if (setjmp(png_jmpbuf(writer.png))) throw std::runtime_error("cannot write a PNG");
+    const auto append = [](png_structp png, png_bytep data, png_size_t size) {
+        static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), size);
+    };
+    png_set_write_fn(writer.png, &bytes, append, nullptr);
+    png_set_IHDR(writer.png, writer.info, _width, _height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(writer.png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_write_info(writer.png, writer.info);
+    for (int y = 0; y < _height; ++y) png_write_row(writer.png, reinterpret_cast<png_const_bytep>(&at(0, y)));
+    png_write_end(writer.png, writer.info);
+    return bytes;
 }
 
 std::string Image::toJpeg() const {
