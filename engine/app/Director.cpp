@@ -47,11 +47,12 @@ void Director::runLoop() {
     // A little under the interval, so that a display which paces the frames itself is never missed.
     constexpr auto ShortestFrame = std::chrono::duration_cast<Clock::duration>(Seconds(FrameInterval * 0.95f));
 
+    textures::uploadOnArrival(true);
     for (auto last = Clock::now(); _view && !_ended;) {
         const auto now = Clock::now();
         _view->pollEvents(*this);
         update(std::min(Seconds(now - std::exchange(last, now)).count(), LongestStep));
-        if (!_framesStopped) {
+        if (!_framesStopped && !holdsFrame()) {
             draw();
             _view->present();
         }
@@ -73,6 +74,7 @@ void Director::shutDown() {
     armatures::clear();
     pictures::clear();
     textures::clear();
+    textures::uploadOnArrival(false);
     programs::clear();
     _renderer.reset();
     _view.reset();
@@ -128,6 +130,18 @@ void Director::update(float dt) {
     if (!_paused) _scheduler.advance(dt * _timeScale);
     releaseRemoved();
     switchScene();
+}
+
+// A screen appears once its pictures have been decoded, rather than piece by piece: until then the last frame stays
+// on the window, for a limited time.
+bool Director::holdsFrame() {
+    constexpr int MostHeldFrames = 30;
+    if (textures::isAwaited() && _heldFrames < MostHeldFrames) {
+        ++_heldFrames;
+        return true;
+    }
+    _heldFrames = 0;
+    return false;
 }
 
 void Director::draw() {

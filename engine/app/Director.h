@@ -105,6 +105,7 @@ public:
     void setTextInput(TextInput* input);
 
 private:
+    bool holdsFrame();
     friend Director& director();
     Director();
 
@@ -130,6 +131,7 @@ private:
     float _deltaTime = FrameInterval;
     bool _paused = false;
     bool _framesStopped = false;
+    int _heldFrames = 0;
     bool _inBackground = false;
     bool _ended = false;
 };

@@ -1,5 +1,6 @@
 #include "engine/base/Tasks.h"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -20,7 +21,9 @@ std::vector<Task> g_mainTasks;
 class Loaders {
 public:
     Loaders() {
-        for (int i = 0; i < ThreadCount; ++i) _threads.emplace_back([this](std::stop_token stop) { serve(stop); });
+        // A screen's pictures decode side by side, leaving a core to the main thread.
+        const int count = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, MinThreads, MaxThreads);
+        for (int i = 0; i < count; ++i) _threads.emplace_back([this](std::stop_token stop) { serve(stop); });
     }
 
     void add(Task work, Task done) {
@@ -32,7 +35,7 @@ public:
     }
 
 private:
-    static constexpr int ThreadCount = 3;
+    static constexpr int MinThreads = 2, MaxThreads = 6;
 
     struct Job {
         int id;

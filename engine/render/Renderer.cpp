@@ -155,6 +155,8 @@ void Renderer::drawQuads(Material material, std::span<const Quad> quads) {
     const Rect bounds = boundsOf(quads);
     if (!bounds.overlaps(_clip)) return;
     if (!material.texture) material.texture = _white;
+    // A picture still being decoded appears in a later frame.
+    if (!material.texture->isReady() || (material.alphaTexture && !material.alphaTexture->isReady())) return;
     if (material.blend == Blend::Additive) material.blend = Blend::Normal;
 
     // Backdrops are the largest thing drawn, and need no blending.

@@ -4,7 +4,6 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <future>
 #include <map>
 #include <mutex>
 
@@ -21,9 +20,16 @@ size_t g_totalBytes = 0;
 
 size_t bytesOf(const Bitmap& bitmap) { return static_cast<size_t>(bitmap.width) * bitmap.height * sizeof(Color); }
 
+bool hasNoSeeThroughPixel(const Bitmap& bitmap) {
+    return !bitmap.pixels.empty() && std::ranges::all_of(bitmap.pixels, [](Color c) { return c.a == 255; });
+}
+
 struct Cached {
     Ref<Texture> texture;
     uint64_t lastAsked = 0;  // in asks of the cache
+    bool loading = false;
+    bool shownSoon = false;                              // asked for by what is to be drawn, not only loaded ahead
+    std::vector<std::function<void(Texture*)>> waiting;  // for the texture to be ready
 };
 using Cache = std::map<std::string, Cached>;
 
@@ -34,31 +40,80 @@ Cache& cache() {
 }
 
 uint64_t g_asks = 0;
+int g_awaited = 0;  // textures loading that are to be shown soon
+bool g_uploadsOnArrival = false;
 
-Ref<Texture> asked(Cached& cached) {
+Ref<Texture> asked(Cached& cached, bool toShow) {
     cached.lastAsked = ++g_asks;
+    if (toShow && cached.loading && !std::exchange(cached.shownSoon, true)) ++g_awaited;
     return cached.texture;
 }
 
-bool onlyCached(const Cached& cached) { return !cached.texture || cached.texture->referenceCount() == 1; }
+bool onlyCached(const Cached& cached) {
+    return !cached.loading && (!cached.texture || cached.texture->referenceCount() == 1);
+}
 
-Ref<Texture> remember(const std::string& file, std::optional<Bitmap> bitmap) {
-    const auto [entry, isNew] = cache().try_emplace(file);
-    if (isNew && bitmap) entry->second.texture = make<Texture>(std::move(*bitmap));
-    return asked(entry->second);
+void finishLoading(const std::string& file, Texture& texture, std::optional<Bitmap> bitmap, bool opaque) {
+    const bool decoded = bitmap.has_value();
+    texture.receive(std::move(bitmap), opaque);
+    if (g_uploadsOnArrival) texture.bind();
+    const auto entry = cache().find(file);
+    if (entry == cache().end() || !std::exchange(entry->second.loading, false)) return;
+    if (std::exchange(entry->second.shownSoon, false)) --g_awaited;
+    // A picture that cannot be decoded is not asked for again, but what holds it already draws it clear.
+    if (!decoded) entry->second.texture = nullptr;
+    for (const auto& done : std::exchange(entry->second.waiting, {})) done(decoded ? &texture : nullptr);
+}
+
+Ref<Texture> load(const std::string& file, bool toShow) {
+    Cached& cached = cache()[file];
+    auto bytes = files::read(file);
+    const auto size = bytes ? Bitmap::sizeOf(*bytes) : std::nullopt;
+    if (!size) {
+        if (bytes) reportMissing(file, "not a picture");
+        return asked(cached, toShow);
+    }
+
+    cached.texture = make<Texture>(*size);
+    cached.loading = true;
+    struct Decoding {
+        std::string bytes;
+        std::optional<Bitmap> bitmap;
+        bool opaque = false;
+    };
+    auto decoding = std::make_shared<Decoding>(std::move(*bytes));
+    const auto decode = [decoding, file] {
+        decoding->bitmap = Bitmap::decode(decoding->bytes, file);
+        decoding->opaque = decoding->bitmap && hasNoSeeThroughPixel(*decoding->bitmap);
+    };
+    runInBackground(decode, [decoding, file, texture = cached.texture] {
+        finishLoading(file, *texture, std::move(decoding->bitmap), decoding->opaque);
+    });
+    return asked(cached, toShow);
+}
+
+Ref<Texture> find(const std::string& file, bool toShow) {
+    const auto found = cache().find(file);
+    return found != cache().end() ? asked(found->second, toShow) : load(file, toShow);
 }
 
 }  // namespace
 
 std::optional<Bitmap> Bitmap::load(const std::string& file) {
+    const auto bytes = files::read(file);
+    return bytes ? decode(*bytes, file) : std::nullopt;
+}
+
+std::optional<Bitmap> Bitmap::decode(std::string_view bytes, const std::string& file) {
     static std::once_flag decodersReady;  // their set-up is not safe from several threads
     std::call_once(decodersReady, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
 
-    const auto bytes = files::read(file);
-    if (!bytes) return std::nullopt;
-    Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1),
-                    SDL_FreeSurface);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), SDL_FreeSurface);
+    // Pictures come as RGBA or, from a JPEG, RGB; those two are read directly, in one pass.
+    const auto isRead = [](Uint32 format) {
+        return format == SDL_PIXELFORMAT_RGBA32 || format == SDL_PIXELFORMAT_RGB24;
+    };
+    if (surface && !isRead(surface->format->format)) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
     if (!surface) {
@@ -67,16 +122,60 @@ std::optional<Bitmap> Bitmap::load(const std::string& file) {
     }
 
     Bitmap bitmap{surface->w, surface->h};
-    bitmap.pixels.reserve(static_cast<size_t>(bitmap.width) * bitmap.height);
+    bitmap.pixels.resize(static_cast<size_t>(bitmap.width) * bitmap.height);
     for (int y = 0; y < bitmap.height; ++y) {
-        const auto* row =
-            reinterpret_cast<const Color*>(static_cast<const char*>(surface->pixels) + y * surface->pitch);
-        bitmap.pixels.insert(bitmap.pixels.end(), row, row + bitmap.width);
-    }
-    for (Color& pixel : bitmap.pixels) {
-        if (pixel.a != 255) pixel = pixel * Color{pixel.a, pixel.a, pixel.a};
+        const auto* row = static_cast<const uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
+        const auto out = bitmap.pixels.begin() + static_cast<ptrdiff_t>(y) * bitmap.width;
+        if (surface->format->format == SDL_PIXELFORMAT_RGB24) {
+            for (int x = 0; x < bitmap.width; ++x, row += 3) out[x] = Color{row[0], row[1], row[2]};
+            continue;
+        }
+        std::transform(reinterpret_cast<const Color*>(row), reinterpret_cast<const Color*>(row) + bitmap.width, out,
+                       [](Color pixel) {
+                           return pixel.a == 255 ? pixel : pixel * Color{pixel.a, pixel.a, pixel.a};
+                       });
     }
     return bitmap;
+}
+
+std::optional<PixelSize> Bitmap::sizeOf(std::string_view bytes) {
+    const auto byte = [&](size_t at) { return static_cast<uint8_t>(bytes[at]); };
+    const auto bigEndian = [&](size_t at, int count) {
+        int value = 0;
+        for (int i = 0; i < count; ++i) value = value << 8 | byte(at + i);
+        return value;
+    };
+    const auto valid = [](PixelSize size) {
+        return size.width > 0 && size.height > 0 ? std::optional(size) : std::nullopt;
+    };
+
+    // The first chunk of a PNG is its header, which starts with the width and the height.
+    constexpr std::string_view PngStart("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    if (bytes.starts_with(PngStart)) {
+        constexpr size_t SizeAt = 16, IntBytes = 4;
+        if (bytes.size() < SizeAt + 2 * IntBytes) return std::nullopt;
+        return valid({bigEndian(SizeAt, IntBytes), bigEndian(SizeAt + IntBytes, IntBytes)});
+    }
+
+    // A JPEG is a run of marked segments; a frame header holds the height and then the width.
+    if (bytes.size() < 2 || byte(0) != 0xFF || byte(1) != 0xD8) return std::nullopt;
+    for (size_t at = 2; at + 4 <= bytes.size();) {
+        if (byte(at) != 0xFF) return std::nullopt;
+        const uint8_t marker = byte(at + 1);
+        const bool standsAlone = marker == 0xFF || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7);
+        if (standsAlone) {
+            at += marker == 0xFF ? 1 : 2;
+            continue;
+        }
+        const bool isFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (isFrame) {
+            constexpr size_t HeightAt = 5, WidthAt = 7;
+            if (at + WidthAt + 2 > bytes.size()) return std::nullopt;
+            return valid({bigEndian(at + WidthAt, 2), bigEndian(at + HeightAt, 2)});
+        }
+        at += 2 + static_cast<size_t>(bigEndian(at + 2, 2));
+    }
+    return std::nullopt;
 }
 
 bool Bitmap::savePng(const std::string& path) const {
@@ -86,10 +185,21 @@ bool Bitmap::savePng(const std::string& path) const {
     return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
 }
 
-Texture::Texture(Bitmap bitmap)
-    : _bitmap(std::move(bitmap)),
-      _opaque(!_bitmap.pixels.empty() && std::ranges::all_of(_bitmap.pixels, [](Color c) { return c.a == 255; })) {
+Texture::Texture(Bitmap bitmap) : _bitmap(std::move(bitmap)), _opaque(hasNoSeeThroughPixel(_bitmap)) {
     g_totalBytes += bytesOf(_bitmap);
+}
+
+Texture::Texture(PixelSize size) : Texture(Bitmap{size.width, size.height}) { _ready = false; }
+
+void Texture::receive(std::optional<Bitmap> bitmap, bool opaque) {
+    const bool fits = bitmap && bitmap->width == width() && bitmap->height == height();
+    if (fits) {
+        _bitmap.pixels = std::move(bitmap->pixels);
+    } else {
+        _bitmap.pixels.assign(static_cast<size_t>(width()) * height(), Color::Clear);
+    }
+    _opaque = fits && opaque;
+    _ready = true;
 }
 
 Texture::~Texture() {
@@ -146,36 +256,24 @@ size_t Texture::totalBytes() { return g_totalBytes; }
 
 namespace textures {
 
-Ref<Texture> get(const std::string& file) {
-    const auto found = cache().find(file);
-    return found != cache().end() ? asked(found->second) : remember(file, Bitmap::load(file));
-}
+Ref<Texture> get(const std::string& file) { return find(file, true); }
 
 void prefetch(const std::vector<std::string>& files) {
-    std::vector<std::string> missing;
-    for (const std::string& file : files) {
-        if (!cache().contains(file) && std::ranges::find(missing, file) == missing.end()) missing.push_back(file);
-    }
-    if (missing.size() < 2) return;  // one file gains nothing from a thread of its own
-
-    std::vector<std::future<std::optional<Bitmap>>> decoded;
-    for (auto file = missing.begin() + 1; file != missing.end(); ++file) {
-        decoded.push_back(std::async(std::launch::async, [name = *file] { return Bitmap::load(name); }));
-    }
-    remember(missing.front(), Bitmap::load(missing.front()));
-    for (size_t index = 0; index < decoded.size(); ++index) remember(missing[index + 1], decoded[index].get());
+    for (const std::string& file : files) find(file, true);
 }
 
 void loadInBackground(const std::string& file, std::function<void(Texture*)> done) {
-    const auto found = cache().find(file);
-    if (found != cache().end()) {
-        runInBackground([] {}, [texture = asked(found->second), done] { done(texture); });
-        return;
+    const Ref<Texture> texture = find(file, false);
+    if (texture && !texture->isReady()) {
+        cache()[file].waiting.push_back(std::move(done));
+    } else {
+        runInBackground([] {}, [texture, done] { done(texture.get()); });
     }
-    auto bitmap = std::make_shared<std::optional<Bitmap>>();
-    runInBackground([bitmap, file] { *bitmap = Bitmap::load(file); },
-                    [bitmap, file, done] { done(remember(file, std::move(*bitmap))); });
 }
+
+bool isAwaited() { return g_awaited > 0; }
+
+void uploadOnArrival(bool upload) { g_uploadsOnArrival = upload; }
 
 void dropUnused() {
     std::erase_if(cache(), [](const auto& entry) { return onlyCached(entry.second); });
@@ -194,7 +292,11 @@ void keepWithin(size_t bytes) {
     }
 }
 
-void clear() { cache().clear(); }
+// Once the loader threads have stopped.
+void clear() {
+    cache().clear();
+    g_awaited = 0;
+}
 
 }  // namespace textures
 }  // namespace eng

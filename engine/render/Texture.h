@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -13,6 +14,11 @@ namespace eng {
 // Every picture of the package has this many pixels to a design point.
 inline constexpr float PixelsPerPoint = 2;
 
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+};
+
 // Pixels in memory: premultiplied, top row first.
 struct Bitmap {
     int width = 0;
@@ -21,6 +27,10 @@ struct Bitmap {
 
     // Decodes a PNG or JPEG of the package, on any thread. One that is missing or broken is reported.
     static std::optional<Bitmap> load(const std::string& file);
+    // The same from the file's bytes; `file` names it in the report.
+    static std::optional<Bitmap> decode(std::string_view bytes, const std::string& file);
+    // A PNG's or JPEG's size from its header, without decoding it.
+    static std::optional<PixelSize> sizeOf(std::string_view bytes);
     bool savePng(const std::string& path) const;
     Color at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };
@@ -30,10 +40,17 @@ class Texture : public Object {
 public:
     // A bitmap without pixels makes a texture of that size to draw into.
     explicit Texture(Bitmap bitmap);
+    // One of that size whose pixels come later, through receive(). Until then it is not drawn.
+    explicit Texture(PixelSize size);
     ~Texture() override;
 
     int width() const { return _bitmap.width; }
     int height() const { return _bitmap.height; }
+    // False while the pixels are still being decoded.
+    bool isReady() const { return _ready; }
+    // The decoded pixels, of the size given, and whether they are all opaque; a picture that could not be decoded
+    // leaves it clear.
+    void receive(std::optional<Bitmap> bitmap, bool opaque);
     // True when no pixel lets anything through, so drawing it need not blend.
     bool isOpaque() const { return _opaque; }
 
@@ -51,6 +68,7 @@ public:
 private:
     Bitmap _bitmap;
     unsigned _handle = 0;
+    bool _ready = true;
     bool _opaque;
     bool _repeating = false;
     bool _smooth = true;
@@ -60,13 +78,18 @@ private:
 // The texture cache, by file name.
 namespace textures {
 
-// Null for a file that is missing or broken.
+// Null for a file that is missing or not a picture. A texture new to the cache is decoded on a loader thread, side by
+// side with the others that a screen asks for, and is drawn once it is ready.
 Ref<Texture> get(const std::string& file);
-// Decodes those of the files that are not yet cached side by side, on as many threads, and caches them: a screen's
-// sheets cost it the slowest file's time rather than the sum.
+// Starts decoding those of the files that are not yet cached.
 void prefetch(const std::vector<std::string>& files);
-// Decodes on a loader thread. `done` always runs, on the main thread and in a later frame, with null on failure.
+// `done` always runs, on the main thread and in a later frame, once the texture is ready; with null on failure.
 void loadInBackground(const std::string& file, std::function<void(Texture*)> done);
+// Whether a texture that something is to draw is still being decoded; one loaded ahead in the background is not.
+bool isAwaited();
+// Has a texture uploaded as soon as it is decoded, rather than when first drawn, so that the uploads of a screen's
+// pictures are spread over the frames that wait for them. Only where the main thread has a GL context.
+void uploadOnArrival(bool upload);
 // Forgets the textures that only the cache holds.
 void dropUnused();
 // Forgets textures that only the cache holds, those asked for longest ago first, until all alive take at most

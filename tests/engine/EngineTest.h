@@ -6,6 +6,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/TempDir.h"
 
 namespace eng {
@@ -46,6 +47,7 @@ protected:
     // Draws a frame, opening the view first if need be.
     void render(Size window = {960, 576}) {
         ASSERT_TRUE(director().openView("test", window, View::Mode::Headless));
+        awaitPictures();
         director().draw();
         frame = director().view()->readPixels();
     }

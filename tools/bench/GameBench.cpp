@@ -162,8 +162,21 @@ void printRounds(int rounds) {
 }  // namespace
 
 void Session::frame() {
-    if (_driver.isOutstanding()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    _slowestMs = std::max(_slowestMs, _driver.drawnFrame());
+    // Decoding pictures is the one wait that the player sees, so it is looked at more often.
+    const auto pause = eng::textures::isAwaited() ? std::chrono::milliseconds(1) : std::chrono::milliseconds(10);
+    if (_driver.isOutstanding()) std::this_thread::sleep_for(pause);
+    const auto start = Clock::now();
+    _driver.drawnFrame();
+    noteFrame(start);
+}
+
+void Session::noteFrame(Clock::time_point start) {
+    if (eng::textures::isAwaited()) {
+        if (!_heldSince) _heldSince = start;
+        return;
+    }
+    _slowestMs = std::max(_slowestMs, millisecondsSince(_heldSince.value_or(start)));
+    _heldSince.reset();
 }
 
 void Session::waitUntil(const std::function<bool()>& condition, const std::string& what) {
@@ -198,8 +211,10 @@ void Session::tap(int tag) {
 void Session::open(const std::function<void()>& action) {
     const auto start = Clock::now();
     action();
-    const double actionMs = millisecondsSince(start);
-    _slowestMs = actionMs + _driver.drawnFrame();
+    _driver.drawnFrame();
+    _slowestMs = 0;
+    _heldSince.reset();
+    noteFrame(start);
 }
 
 Scenario::Scenario(std::string name, std::function<void(Session&)> reach) { scenarios()[name] = std::move(reach); }
@@ -209,7 +224,9 @@ bool printGameTable(const std::string& filter, int rounds) {
     bool measured = inOwnProcess([] {
         const auto start = Clock::now();
         const Run run;
-        run.driver->drawnFrame();
+        // The window shows nothing until the first screen's pictures have been decoded.
+        do run.driver->drawnFrame();
+        while (eng::textures::isAwaited());
         printLine("launch to first frame: {:.0f} ms\n", millisecondsSince(start));
     });
     printLine("{:<24}{:>10}{:>12}{:>9}{:>9}{:>9}{:>13}", "screen", "build ms", "draw calls", "CPU ms", "mean ms",

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "tools/drive/Driver.h"
@@ -24,16 +26,21 @@ public:
     // Whatever opens the screen otherwise, a call of a route, say.
     void open(const std::function<void()>& action);
 
-    // The slowest frame since the last tap or opening, that one included: what building a screen costs.
+    // The slowest frame since the last tap or opening, that one included: what building a screen costs. Frames that
+    // the window would not show, while the pictures that they need decode, count as one with the frame that shows.
     double slowestMs() const { return _slowestMs; }
     // Runs before each measured frame, to scroll a list, say.
     std::function<void(int frame)> everyFrame;
 
 private:
+    using Clock = std::chrono::steady_clock;
+
     void frame();
+    void noteFrame(Clock::time_point start);
 
     drive::Driver& _driver;
     double _slowestMs = 0;
+    std::optional<Clock::time_point> _heldSince;
 };
 
 // A row of the game's table: what takes the game from the hub to the screen that is measured. It registers itself.

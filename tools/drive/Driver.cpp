@@ -7,6 +7,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "net/SocketMgr.h"
 
 namespace drive {
@@ -123,6 +124,9 @@ void Driver::callFromJava(eng::Task call) {
 }
 
 bool Driver::shot(const std::string& file) {
+    // As the window would show it: once the pictures that it needs have been decoded.
+    constexpr float MostSeconds = 5;
+    runUntil([] { return !eng::textures::isAwaited(); }, MostSeconds);
     draw(true);
     return director().view()->readPixels().savePng(file);
 }

@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Tasks.h"
 #include "tests/support/Eventually.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/TempDir.h"
 
 namespace eng {
@@ -205,6 +206,7 @@ TEST_F(ArmatureTest, LoadsInTheBackgroundAndOutlivesUnloading) {
 TEST_F(ArmatureTest, DrawsItsBonesBetweenItsChildrenAndGreysAndFadesAsAWhole) {
     ASSERT_TRUE(director().openView("", director().designSize(), View::Mode::Headless));
     const auto colorAt = [](int x, int y) {
+        awaitPictures();
         director().draw();
         const Bitmap frame = director().view()->readPixels();
         return frame.at(x, frame.height - 1 - y).withAlpha(255);

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "engine/base/Tasks.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/DrawNode.h"
@@ -216,6 +218,7 @@ TEST_F(Drawing, ACacheOverItsBudgetForgetsTheTexturesAskedForLongestAgoThatNoNod
     for (const char* file : {"a.png", "b.png", "c.png"}) textures::get(file);
     addSprite(scene(), "shown.png", {0, 0});
     textures::get("a.png");
+    awaitPictures();
 
     textures::keepWithin(Texture::totalBytes());
     EXPECT_EQ(Texture::totalBytes(), bytes(10) + bytes(20) + bytes(30) + bytes(40)) << "within its budget";
@@ -240,6 +243,47 @@ TEST_F(Drawing, APrefetchCachesWhatIsNotCachedYetAndLeavesTheRest) {
     EXPECT_EQ(textures::get("kept.png"), kept);
     EXPECT_EQ(textures::get("q.png")->width(), 30);
     EXPECT_FALSE(textures::get("absent.png"));
+}
+
+TEST_F(Drawing, APictureHasItsSizeAtOnceAndIsDrawnOnceDecoded) {
+    writePicture("wide.png", 40, 20, [](int, int) { return Red; });
+    Sprite* sprite = addSprite(scene(), "wide.png", {100, 100});
+    const Ref<Texture> texture = textures::get("wide.png");
+    EXPECT_EQ(sprite->size(), (Size{20, 10})) << "from the header, in points";
+    EXPECT_FALSE(texture->isReady()) << "the decoded pixels arrive with the frame's tasks";
+    EXPECT_TRUE(textures::isAwaited());
+    director().draw();
+    EXPECT_EQ(director().renderer().drawCalls(), 0);
+
+    render();
+    EXPECT_TRUE(texture->isReady());
+    EXPECT_FALSE(textures::isAwaited());
+    EXPECT_THAT(pixel(100, 100), Looks(Red));
+
+    textures::loadInBackground("ahead.png", [](Texture*) {});
+    EXPECT_FALSE(textures::isAwaited()) << "what is only loaded ahead keeps no frame waiting";
+}
+
+TEST(PictureHeaders, GiveTheSizeOfAPngOrAJpegAndNothingForOtherBytes) {
+    TempDir folder;
+    ASSERT_TRUE((Bitmap{300, 7, std::vector<Color>(300 * 7, Color::White)}.savePng(folder.path() / "a.png")));
+    std::ifstream in(folder.path() / "a.png", std::ios::binary);
+    const std::string png(std::istreambuf_iterator<char>(in), {});
+    // The start of a JPEG: a JFIF segment, a fill byte, then the frame: 7 rows of 300.
+    using namespace std::string_literals;
+    const std::string jpeg =
+        "\xFF\xD8\xFF\xE0\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00"
+        "\xFF\xFF\xC0\x00\x11\x08\x00\x07\x01\x2C\x03\x01\x22\x00"s;
+
+    for (const std::string& bytes : {png, jpeg}) {
+        const auto size = Bitmap::sizeOf(bytes);
+        ASSERT_TRUE(size);
+        EXPECT_EQ(size->width, 300);
+        EXPECT_EQ(size->height, 7);
+    }
+    for (const std::string& bytes : {png.substr(0, 20), jpeg.substr(0, 29), "GIF89a"s, ""s}) {
+        EXPECT_FALSE(Bitmap::sizeOf(bytes)) << bytes.size() << " bytes";
+    }
 }
 
 TEST_F(Drawing, TextIsDrawnForTheWindowsOwnPixelsChineseIncluded) {

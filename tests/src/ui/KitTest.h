@@ -8,6 +8,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "tests/support/LogRecorder.h"
+#include "tests/support/Pictures.h"
 
 // An empty scene in a headless view, with the game's own package. Nothing that a test shows may be missing from it.
 struct KitTest : testing::Test {
@@ -37,6 +38,7 @@ struct KitTest : testing::Test {
     static void tap(eng::Vec2 point) { swipe(point, point); }
     static void tap(const eng::Node& node) { tap(node.worldBounds().centre()); }
     static eng::Color pixel(eng::Vec2 point) {
+        awaitPictures();
         eng::director().draw();
         const auto frame = eng::director().view()->readPixels();
         return frame.at(int(point.x), frame.height - 1 - int(point.y)).withAlpha(255);
