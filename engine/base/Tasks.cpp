@@ -26,11 +26,11 @@ public:
         for (int i = 0; i < count; ++i) _threads.emplace_back([this](std::stop_token stop) { serve(stop); });
     }
 
-    void add(Task work, Task done) {
+    void add(Task work, Task done, Urgency urgency) {
         const int id = ++_lastId;
         _completions[id].done = std::move(done);
         const std::lock_guard lock(_mutex);
-        _jobs.push_back({id, std::move(work)});
+        _jobs.push_back({id, std::move(work), std::move(urgency)});
         _wake.notify_one();
     }
 
@@ -40,6 +40,9 @@ private:
     struct Job {
         int id;
         Task work;
+        Urgency urgency;
+
+        bool isUrgent() const { return urgency && *urgency; }
     };
     struct Completion {
         Task done;
@@ -49,8 +52,10 @@ private:
     void serve(std::stop_token stop) {
         std::unique_lock lock(_mutex);
         while (_wake.wait(lock, stop, [this] { return !_jobs.empty(); }) && !stop.stop_requested()) {
-            const Job job = std::move(_jobs.front());
-            _jobs.pop_front();
+            auto next = std::ranges::find_if(_jobs, &Job::isUrgent);
+            if (next == _jobs.end()) next = _jobs.begin();
+            const Job job = std::move(*next);
+            _jobs.erase(next);
             lock.unlock();
             job.work();
             runOnMainThread([this, id = job.id] { complete(id); });
@@ -85,9 +90,9 @@ void runOnMainThread(Task task) {
     g_mainTasks.push_back(std::move(task));
 }
 
-void runInBackground(Task work, Task done) {
+void runInBackground(Task work, Task done, Urgency urgency) {
     if (!g_loaders) g_loaders = std::make_unique<Loaders>();
-    g_loaders->add(std::move(work), std::move(done));
+    g_loaders->add(std::move(work), std::move(done), std::move(urgency));
 }
 
 void runMainThreadTasks() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
+#include <memory>
 
 namespace eng {
 
@@ -9,8 +11,11 @@ using Task = std::function<void()>;
 // Runs the task at the start of the next frame, even while the director is paused. Safe from any thread.
 void runOnMainThread(Task task);
 
+// Set, now or while its work waits for a thread, to have that work go before the work that was handed over earlier.
+using Urgency = std::shared_ptr<std::atomic<bool>>;
+
 // Runs `work` on a loader thread and then `done` on the main thread. Only `done` may hold counted references.
-void runInBackground(Task work, Task done);
+void runInBackground(Task work, Task done, Urgency urgency = nullptr);
 
 // Runs the tasks handed to the main thread so far. The director calls it every frame.
 void runMainThreadTasks();

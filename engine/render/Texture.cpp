@@ -28,7 +28,8 @@ struct Cached {
     Ref<Texture> texture;
     uint64_t lastAsked = 0;  // in asks of the cache
     bool loading = false;
-    bool shownSoon = false;                              // asked for by what is to be drawn, not only loaded ahead
+    bool shownSoon = false;  // asked for by what is to be drawn, not only loaded ahead
+    Urgency urgency;         // of the decoding, which is urgent once the texture is to be shown soon
     std::vector<std::function<void(Texture*)>> waiting;  // for the texture to be ready
 };
 using Cache = std::map<std::string, Cached>;
@@ -45,7 +46,10 @@ bool g_uploadsOnArrival = false;
 
 Ref<Texture> asked(Cached& cached, bool toShow) {
     cached.lastAsked = ++g_asks;
-    if (toShow && cached.loading && !std::exchange(cached.shownSoon, true)) ++g_awaited;
+    if (toShow && cached.loading && !std::exchange(cached.shownSoon, true)) {
+        ++g_awaited;
+        *cached.urgency = true;
+    }
     return cached.texture;
 }
 
@@ -76,6 +80,7 @@ Ref<Texture> load(const std::string& file, bool toShow) {
 
     cached.texture = make<Texture>(*size);
     cached.loading = true;
+    cached.urgency = std::make_shared<std::atomic<bool>>(false);
     struct Decoding {
         std::string bytes;
         std::optional<Bitmap> bitmap;
@@ -86,9 +91,12 @@ Ref<Texture> load(const std::string& file, bool toShow) {
         decoding->bitmap = Bitmap::decode(decoding->bytes, file);
         decoding->opaque = decoding->bitmap && hasNoSeeThroughPixel(*decoding->bitmap);
     };
-    runInBackground(decode, [decoding, file, texture = cached.texture] {
-        finishLoading(file, *texture, std::move(decoding->bitmap), decoding->opaque);
-    });
+    runInBackground(
+        decode,
+        [decoding, file, texture = cached.texture] {
+            finishLoading(file, *texture, std::move(decoding->bitmap), decoding->opaque);
+        },
+        cached.urgency);
     return asked(cached, toShow);
 }
 
