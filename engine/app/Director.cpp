@@ -132,8 +132,6 @@ void Director::update(float dt) {
     switchScene();
 }
 
-// A screen appears once its pictures have been decoded, rather than piece by piece: until then the last frame stays
-// on the window, for a limited time.
 bool Director::holdsFrame() {
     constexpr int MostHeldFrames = 30;
     if (textures::isAwaited() && _heldFrames < MostHeldFrames) {

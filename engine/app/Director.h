@@ -67,6 +67,9 @@ public:
     void update(float dt);
     // Draws the running scene, if there is a view.
     void draw();
+    // Whether the window keeps its last frame rather than draw this one: a screen appears once its pictures have
+    // been decoded, rather than piece by piece. Asked once a frame, after update().
+    bool holdsFrame();
     // Stopped: no frames; only tasks handed to the main thread still run.
     void stopFrames() { _framesStopped = true; }
     void startFrames() { _framesStopped = false; }
@@ -105,7 +108,6 @@ public:
     void setTextInput(TextInput* input);
 
 private:
-    bool holdsFrame();
     friend Director& director();
     Director();
 

@@ -60,10 +60,12 @@ bool onlyCached(const Cached& cached) {
 void finishLoading(const std::string& file, Texture& texture, std::optional<Bitmap> bitmap, bool opaque) {
     const bool decoded = bitmap.has_value();
     texture.receive(std::move(bitmap), opaque);
-    if (g_uploadsOnArrival) texture.bind();
     const auto entry = cache().find(file);
     if (entry == cache().end() || !std::exchange(entry->second.loading, false)) return;
-    if (std::exchange(entry->second.shownSoon, false)) --g_awaited;
+    if (std::exchange(entry->second.shownSoon, false)) {
+        --g_awaited;
+        if (g_uploadsOnArrival) texture.bind();
+    }
     // A picture that cannot be decoded is not asked for again, but what holds it already draws it clear.
     if (!decoded) entry->second.texture = nullptr;
     for (const auto& done : std::exchange(entry->second.waiting, {})) done(decoded ? &texture : nullptr);

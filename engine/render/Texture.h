@@ -87,8 +87,9 @@ void prefetch(const std::vector<std::string>& files);
 void loadInBackground(const std::string& file, std::function<void(Texture*)> done);
 // Whether a texture that something is to draw is still being decoded; one loaded ahead in the background is not.
 bool isAwaited();
-// Has a texture uploaded as soon as it is decoded, rather than when first drawn, so that the uploads of a screen's
-// pictures are spread over the frames that wait for them. Only where the main thread has a GL context.
+// Has a texture that is to be shown soon uploaded as soon as it is decoded, rather than when first drawn, so that the
+// uploads of a screen's pictures are spread over the frames that wait for them. Only where the main thread has a GL
+// context.
 void uploadOnArrival(bool upload);
 // Forgets the textures that only the cache holds.
 void dropUnused();

@@ -29,6 +29,11 @@ void draw(bool rasterise) {
     director().draw();
 }
 
+void draw(Drawing drawing) {
+    if (drawing == Drawing::AsTheWindow && director().holdsFrame()) return;
+    draw(drawing != Drawing::Bookkeeping);
+}
+
 }  // namespace
 
 std::unique_ptr<Driver> Driver::launch(const HostOptions& options) {
@@ -39,18 +44,18 @@ std::unique_ptr<Driver> Driver::launch(const HostOptions& options) {
     return host ? std::unique_ptr<Driver>(new Driver(std::move(host))) : nullptr;
 }
 
-void Driver::advance(bool rasterise) {
+void Driver::advance(Drawing drawing) {
     if (director().hasEnded()) return;
     eng::clock::advance(FrameTime);
     director().update(eng::Director::FrameInterval);
-    draw(rasterise);
+    draw(drawing);
     // What the Java side does in this frame takes effect in the next, however the threads are scheduled.
     _host->java().thread().waitUntilIdle();
 }
 
 void Driver::frame() {
     const auto start = RealClock::now();
-    advance(false);
+    advance(Drawing::Bookkeeping);
     if (isOutstanding()) std::this_thread::sleep_until(start + FrameTime);
 }
 
@@ -67,7 +72,7 @@ bool Driver::runUntil(const std::function<bool()>& condition, float seconds) {
 }
 
 void Driver::skip(float seconds) {
-    for (int64_t left = framesIn(seconds); left > 0; --left) advance(false);
+    for (int64_t left = framesIn(seconds); left > 0; --left) advance(Drawing::Bookkeeping);
 }
 
 bool Driver::isOutstanding() const {
@@ -146,7 +151,7 @@ FrameTimes Driver::bench(int frames, const std::function<void(int frame)>& befor
     for (int i = 0; i < frames; ++i) {
         if (beforeEach) beforeEach(i);
         const auto start = RealClock::now();
-        advance(true);
+        advance(Drawing::Rasterised);
         cpuMs += millisecondsSince(start);
         director().view()->finish();
         wholeMs.push_back(millisecondsSince(start));
@@ -159,8 +164,9 @@ FrameTimes Driver::bench(int frames, const std::function<void(int frame)>& befor
 }
 
 double Driver::drawnFrame() {
+    eng::textures::uploadOnArrival(true);
     const auto start = RealClock::now();
-    advance(true);
+    advance(Drawing::AsTheWindow);
     director().view()->finish();
     return millisecondsSince(start);
 }

@@ -14,6 +14,10 @@ struct FrameTimes {
 
 // The whole game without a window, one frame at a time. A frame is 1/60 s of game time, wall clock included.
 // Frames run flat out, except at real pace while a request or a load is outstanding.
+// What a frame of the driver draws: only the bookkeeping of a frame (what nodes are on show), its pixels, or its
+// pixels unless the window would keep its last frame.
+enum class Drawing { Bookkeeping, Rasterised, AsTheWindow };
+
 class Driver {
 public:
     // Null, with the reason in the log, when the game cannot run.
@@ -48,13 +52,14 @@ public:
     int drawCalls();
     // After a frame that uploads what has not been drawn yet; `beforeEach` may change the scene before each frame.
     FrameTimes bench(int frames, const std::function<void(int frame)>& beforeEach = {});
-    // One frame as a window would show it, uploads included: the milliseconds it took with the GPU's work.
+    // One frame as a window would show it, uploads included: the milliseconds it took with the GPU's work. A frame
+    // held while pictures decode is not drawn.
     double drawnFrame();
 
 private:
     explicit Driver(std::unique_ptr<Host> host) : _host(std::move(host)) {}
 
-    void advance(bool rasterise);
+    void advance(Drawing drawing);
 
     std::unique_ptr<Host> _host;
 };
