@@ -73,8 +73,13 @@ void PopupPackExUse::socketEventHandler(RecvPackage* reply) {
     const int command = accept(reply);
     if (command == replyTo(Command::CardList)) {
         if (parse(reply, [](ReadBuffer& body) { MajorInfo::getInstance()->quorvel2buffer(&body); })) startOver();
-    } else if (command == replyTo(Command::UseExpPotions) && parse(reply, skipReportedCards)) {
-        keepGains();
+    } else if (command == replyTo(Command::UseExpPotions)) {
+        // A yes that ends early still means the potions are gone, but not what they made of the heroines: nothing of
+        // this popup's reckoning is kept, and the bag asks for the server's count.
+        if (parse(reply, skipReportedCards))
+            keepGains();
+        else if (_askBagAgain)
+            _askBagAgain();
         quit();
     } else if (reply->GetCommand() == replyTo(Command::UseExpPotions)) {
         _reported = false;

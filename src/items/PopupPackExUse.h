@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 
 #include "data/GameRecords.h"
 #include "items/PotionRules.h"
@@ -11,7 +12,9 @@
 // Feeds experience potions to heroines, and reports them all at once when the player is done.
 class PopupPackExUse : public Requesting<PopupWindows>, public PopupWindowsCreator<PopupPackExUse> {
 public:
-    explicit PopupPackExUse(GoodsRef potion) : _potion(std::move(potion)) {}
+    // `askBagAgain` is called when the server has taken the potions but its answer was lost.
+    PopupPackExUse(GoodsRef potion, std::function<void()> askBagAgain)
+        : _potion(std::move(potion)), _askBagAgain(std::move(askBagAgain)) {}
     void socketEventHandler(RecvPackage* reply) override;
 
 protected:
@@ -39,6 +42,7 @@ private:
     void keepGains();
 
     const GoodsRef _potion;
+    const std::function<void()> _askBagAgain;
     int _potionsLeft = 0;
     std::vector<Drinker> _drinkers;
     bool _held = false;

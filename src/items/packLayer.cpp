@@ -57,9 +57,9 @@ void showGauge(Text& text, int value, int cap) {
     text.setColor(value >= cap ? palette::Alert : palette::Text);
 }
 
-template <class Popup>
-void openPopup(Node* bag, const GoodsRef& item) {
-    if (item) Popup::popupCreate(bag, enum_layer_ani::Scale, -1, false, item)->show();
+template <class Popup, class... Extra>
+void openPopup(Node* bag, const GoodsRef& item, Extra&&... extra) {
+    if (item) Popup::popupCreate(bag, enum_layer_ani::Scale, -1, false, item, std::forward<Extra>(extra)...)->show();
 }
 
 }  // namespace
@@ -240,7 +240,9 @@ void packLayer::useSelected() {
         return openPopup<PopupCompose>(this, item);
     }
     MajorInfo::getInstance()->showGuide(this);
-    if (item->useKind == game_data_goods::ExpPotion) return openPopup<PopupPackExUse>(this, item);
+    // The popup is the bag's child, so the bag outlives it.
+    if (item->useKind == game_data_goods::ExpPotion)
+        return openPopup<PopupPackExUse>(this, item, [this] { request(Command::Bag); });
     _levelBeforeUse = MajorInfo::getInstance()->level;
     request(Command::UseItem, int32_t{item->id});
 }

@@ -2,6 +2,9 @@
 #include "engine/widgets/Text.h"
 #include "hub/HubTags.h"
 #include "items/BagTags.h"
+#include "net/Command.h"
+#include "net/RecvPackage.h"
+#include "server/core/Wire.h"
 #include "server/model/Cards.h"
 #include "tests/journeys/support/Journey.h"
 
@@ -159,6 +162,39 @@ TEST_F(BagJourney, PotionsCountOnlyOnceTheServerHasTakenThem) {
     waitGone("PopupPackExUse");
     EXPECT_EQ(player().cards.at(Lyra).level, 10);
     EXPECT_EQ(held(SmallPotion), left);
+    expectInStepWithServer();
+}
+
+// The server takes the potions and raises the heroine, but its answer is cut short on the way: the popup cannot tell
+// what it made of them, so it keeps nothing of its own reckoning and shows the bag as the server has it.
+TEST_F(BagJourney, APotionReportWhoseAnswerEndsEarlyKeepsNothingAndShowsTheServersCount) {
+    enterAsNewPlayer(Tutorial::Finished);
+    open({{SmallPotion, 25}});
+    tap(GoodsTab);
+    use("Small EXP Potion");
+    for (int i = 0; i < 4; ++i) pourOne();
+    EXPECT_EQ(textOf(PotionsLeft), "26");
+    server().tamper([](std::vector<uint8_t>& package) {
+        RecvPackage reply(package);
+        if (reply.GetCommand() != replyTo(Command::UseExpPotions)) return;
+        const server::Package cut{reply.GetCommand(), reply.GetStatus(), reply.GetOrder(), {0}};
+        package = cut.encode().value_or(package);
+    });
+    tap(PotionsDone);
+    waitGone("PopupPackExUse");
+    server().tamper(nullptr);
+    EXPECT_EQ(player().cards.at(Lyra).level, 1);
+    waitUntil([&] { return held(SmallPotion) == 26; }, "the bag as the server has it");
+    EXPECT_TRUE(sees("26", Grid));
+    shot("bag-potions-cut");
+
+    // The next popup starts from the server's cards and potions, and its report is taken.
+    use("Small EXP Potion");
+    waitText("26", PotionsLeft);
+    pourOne();
+    tapAt(OutsideThePopup);
+    waitGone("PopupPackExUse");
+    EXPECT_EQ(held(SmallPotion), 25);
     expectInStepWithServer();
 }
 

@@ -390,3 +390,34 @@ TEST_F(EventsJourney, TheOlderActivityListServesAMealWhileOneWaits) {
 }
 
 }  // namespace
+
+// The board stays under the screen that a task's Go opens, and comes back when she leaves it.
+TEST_F(EventsJourney, ATasksGoComesBackToTheBoard) {
+    using namespace task_tag;
+    constexpr const char* Page = "RenWuLayer";
+    constexpr eng::Vec2 BackButton{42, 544};
+    const std::vector<std::pair<std::string, std::string>> tasks{
+        {"story stage", "layerPass"}, {"arena's ladder", "ArenaMainLayer"}, {"Give a heroine", "layerQuorvel"}};
+    enterAsVeteran();
+    open(hub_tag::Rewards, "RewardLayer");
+    tapText("Daily board");
+    settle();
+    tapAt(drive::centreOf(node(FirstDie, Page)));
+    waitUntil([&] { return !all(TaskText, Page).empty(); }, "a task");
+    for (const auto& [task, screen] : tasks) {
+        for (int skips = 0; textOf(TaskText, Page).find(task) == std::string::npos; ++skips) {
+            ASSERT_LT(skips, 40) << "no task to " << task;
+            tap(Skip, Page);
+            waitText("OK");
+            confirm();
+        }
+        tap(Go, Page);
+        waitFor(screen);
+        settle();
+        shot("board-go-" + screen);
+        tapAt(BackButton);
+        waitGone(screen);
+        waitFor(Page);
+        EXPECT_FALSE(shows("MainLayer")) << "back from " << screen;
+    }
+}

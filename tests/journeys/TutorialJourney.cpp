@@ -18,6 +18,7 @@ enum { ContinueAfterWin = 18 };
 constexpr int AfterChain = 38, StepsPerFeatureGuide = 100;
 constexpr int FirstHeroine = 1, DrawnHeroine = 56;
 constexpr eng::Vec2 BackButton{42, 544};
+constexpr int SignInButton = 10010;
 
 // Plays the tutorial's real rows as an obedient player does.
 class TutorialJourney : public Journey {
@@ -103,7 +104,7 @@ private:
         } else if (shows("layerMap") && !shows("FightLayer")) {
             tapAt(ConstantsLoader::passConf(player().highestStage)->position);
         } else if (shows("RewardLayer")) {
-            tapAt(spotOf(*ConstantsLoader::guideConf(shownStep()), {0, 0}).point);
+            tap(SignInButton, "RewardLayer");
             settle();
             step(1);
             if (sees("OK")) tapText("OK");

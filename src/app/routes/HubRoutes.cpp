@@ -9,6 +9,13 @@ Screen createHub() { return MainLayer::create(); }
 
 void showHub() { SceneMgr::getInstance()->replace(MainLayer::create()); }
 
+void leaveForHub(eng::Node& screen) {
+    if (!screen.parent() || dynamic_cast<eng::Scene*>(screen.parent()))
+        showHub();
+    else
+        screen.removeFromParent();
+}
+
 void showHubAfterLogin() {
     const eng::Ref<MainLayer> hub = MainLayer::create();
     hub->sendQuorvelesReq();

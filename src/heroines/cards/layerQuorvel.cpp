@@ -90,7 +90,7 @@ void layerQuorvel::showGuide(std::function<void()> press) {
 
 void layerQuorvel::buttonCallback(int tag) {
     using namespace card_button;
-    if (tag == Back) return leave();
+    if (tag == Back) return routes::leaveForHub(*this);
     if (!hasCard()) return;
 
     switch (tag) {
@@ -119,14 +119,6 @@ void layerQuorvel::returnFromBag() {
     for (int index = 0; index < std::ssize(_cards); ++index) refreshListItem2Id(index);
     refreshQuorvelInfo();
     request(Command::GemList);
-}
-
-// Over another screen, such as a fight's result, that screen comes back.
-void layerQuorvel::leave() {
-    if (dynamic_cast<eng::Scene*>(parent()))
-        routes::showHub();
-    else
-        removeFromParent();
 }
 
 void layerQuorvel::showList() {

@@ -35,7 +35,6 @@ private:
     eng::Widget& addLayout(eng::Node& parent, const std::string& file, int zOrder = 0);
     void buttonCallback(int tag);
     void returnFromBag();
-    void leave();
     void showList();
     void filterBy(enum_quorvel_prof profession);
     void styleCreateCallback(int index, eng::Widget& cell);

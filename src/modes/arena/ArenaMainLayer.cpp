@@ -59,7 +59,7 @@ void ArenaMainLayer::buttonEventSelector(int buttonTag) {
     const MajorInfo& player = *MajorInfo::getInstance();
     SceneMgr& scenes = *SceneMgr::getInstance();
     switch (buttonTag) {
-    case tag::Back: return routes::showHub();
+    case tag::Back: return routes::leaveForHub(*this);
     case tag::Ladder:
         if (player.functionOpen(feature::Arena)) scenes.replace(ArenaLayoutExpand::create());
         break;

@@ -41,7 +41,7 @@ void layerPass::onEnter() {
 
 void layerPass::buttonCallback(eng::Widget& button) {
     switch (button.tag()) {
-    case tag::Back: routes::showHub(); break;
+    case tag::Back: routes::leaveForHub(*this); break;
     case tag::Story: openMap(StageMapMode::Normal); break;
     case tag::Elite:
         if (MajorInfo::getInstance()->functionOpen(feature::EliteStages)) openMap(StageMapMode::Elite);
