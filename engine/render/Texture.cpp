@@ -2,8 +2,10 @@
 
 #include <GLES2/gl2.h>
 #include <SDL_image.h>
+#include <sys/mman.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <mutex>
 
@@ -15,6 +17,27 @@ namespace eng {
 namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+// A decoded picture takes megabytes that have never been touched, and taking them a page at a time cost as much as
+// the decoding itself. Asked of a block before it is first written, huge pages cut that to a fraction.
+void preferHugePages(void* block, size_t bytes) {
+    constexpr uintptr_t HugePage = uintptr_t{2} << 20;
+    const auto start = reinterpret_cast<uintptr_t>(block);
+    const uintptr_t first = (start + HugePage - 1) & ~(HugePage - 1), end = (start + bytes) & ~(HugePage - 1);
+    if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+}
+
+// The decoders' own surfaces are taken the same way. These wrap the C library's functions, with which SDL starts, so
+// blocks from before and after mix freely.
+void* sdlMalloc(size_t bytes) {
+    constexpr size_t Large = size_t{4} << 20;
+    void* block = std::malloc(bytes);
+    if (block && bytes >= Large) preferHugePages(block, bytes);
+    return block;
+}
+void* sdlCalloc(size_t count, size_t size) { return std::calloc(count, size); }
+void* sdlRealloc(void* block, size_t bytes) { return std::realloc(block, bytes); }
+void sdlFree(void* block) { std::free(block); }
 
 size_t g_totalBytes = 0;
 
@@ -116,7 +139,10 @@ std::optional<Bitmap> Bitmap::load(const std::string& file) {
 
 std::optional<Bitmap> Bitmap::decode(std::string_view bytes, const std::string& file) {
     static std::once_flag decodersReady;  // their set-up is not safe from several threads
-    std::call_once(decodersReady, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+    std::call_once(decodersReady, [] {
+        SDL_SetMemoryFunctions(sdlMalloc, sdlCalloc, sdlRealloc, sdlFree);
+        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    });
 
     Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), SDL_FreeSurface);
     // Pictures come as RGBA or, from a JPEG, RGB; those two are read directly, in one pass.
@@ -132,7 +158,10 @@ std::optional<Bitmap> Bitmap::decode(std::string_view bytes, const std::string& 
     }
 
     Bitmap bitmap{surface->w, surface->h};
-    bitmap.pixels.resize(static_cast<size_t>(bitmap.width) * bitmap.height);
+    const size_t count = static_cast<size_t>(bitmap.width) * bitmap.height;
+    bitmap.pixels.reserve(count);
+    preferHugePages(bitmap.pixels.data(), count * sizeof(Color));
+    bitmap.pixels.resize(count);
     for (int y = 0; y < bitmap.height; ++y) {
         const auto* row = static_cast<const uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
         const auto out = bitmap.pixels.begin() + static_cast<ptrdiff_t>(y) * bitmap.width;

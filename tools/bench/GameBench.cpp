@@ -122,6 +122,8 @@ void printRow(const std::string& name, const std::function<void(Session&)>& reac
     Session session(*run.driver);
     enterTheHub(session);
     reach(session);
+    // A screen that the scenario has only waited to exist may not be shown yet.
+    session.waitUntil([] { return !eng::textures::isAwaited(); }, "the screen's pictures");
 
     int drawCalls = 0;
     const auto countCalls = [&] { drawCalls = std::max(drawCalls, eng::director().renderer().drawCalls()); };
