@@ -23,7 +23,13 @@ public:
     Loaders() {
         // A screen's pictures decode side by side, leaving a core to the main thread.
         const int count = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, MinThreads, MaxThreads);
+        _mostAhead = count / 2;
         for (int i = 0; i < count; ++i) _threads.emplace_back([this](std::stop_token stop) { serve(stop); });
+    }
+
+    void hurry() {
+        const std::lock_guard lock(_mutex);
+        _wake.notify_all();
     }
 
     void add(Task work, Task done, Urgency urgency) {
@@ -49,17 +55,27 @@ private:
         PendingWork pending;
     };
 
+    // Work that is not urgent takes at most half the threads, so that work which a screen waits for finds one free
+    // rather than waiting behind what a loading screen loads ahead.
     void serve(std::stop_token stop) {
         std::unique_lock lock(_mutex);
-        while (_wake.wait(lock, stop, [this] { return !_jobs.empty(); }) && !stop.stop_requested()) {
-            auto next = std::ranges::find_if(_jobs, &Job::isUrgent);
-            if (next == _jobs.end()) next = _jobs.begin();
+        const auto urgent = [this] { return std::ranges::find_if(_jobs, &Job::isUrgent); };
+        const auto canStart = [&] { return urgent() != _jobs.end() || (!_jobs.empty() && _ahead < _mostAhead); };
+        while (_wake.wait(lock, stop, canStart) && !stop.stop_requested()) {
+            auto next = urgent();
+            const bool isAhead = next == _jobs.end();
+            if (isAhead) next = _jobs.begin();
             const Job job = std::move(*next);
             _jobs.erase(next);
+            _ahead += isAhead;
             lock.unlock();
             job.work();
             runOnMainThread([this, id = job.id] { complete(id); });
             lock.lock();
+            if (isAhead) {
+                --_ahead;
+                _wake.notify_one();
+            }
         }
     }
 
@@ -68,6 +84,8 @@ private:
         if (entry && entry.mapped().done) entry.mapped().done();
     }
 
+    int _mostAhead = 1;
+    int _ahead = 0;  // threads at work that is not urgent
     int _lastId = 0;
     std::map<int, Completion> _completions;
     std::mutex _mutex;
@@ -93,6 +111,11 @@ void runOnMainThread(Task task) {
 void runInBackground(Task work, Task done, Urgency urgency) {
     if (!g_loaders) g_loaders = std::make_unique<Loaders>();
     g_loaders->add(std::move(work), std::move(done), std::move(urgency));
+}
+
+void makeUrgent(const Urgency& urgency) {
+    *urgency = true;
+    if (g_loaders) g_loaders->hurry();
 }
 
 void runMainThreadTasks() {

@@ -16,6 +16,8 @@ using Urgency = std::shared_ptr<std::atomic<bool>>;
 
 // Runs `work` on a loader thread and then `done` on the main thread. Only `done` may hold counted references.
 void runInBackground(Task work, Task done, Urgency urgency = nullptr);
+// Sets the flag, and has a free loader thread take that work.
+void makeUrgent(const Urgency& urgency);
 
 // Runs the tasks handed to the main thread so far. The director calls it every frame.
 void runMainThreadTasks();

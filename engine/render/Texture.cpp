@@ -71,7 +71,7 @@ Ref<Texture> asked(Cached& cached, bool toShow) {
     cached.lastAsked = ++g_asks;
     if (toShow && cached.loading && !std::exchange(cached.shownSoon, true)) {
         ++g_awaited;
-        *cached.urgency = true;
+        makeUrgent(cached.urgency);
     }
     return cached.texture;
 }
