@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <latch>
+
 #include "engine/base/Events.h"
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Tasks.h"
+#include "tests/support/Eventually.h"
 #include "tests/support/TempDir.h"
 
 using namespace eng;
@@ -68,4 +71,27 @@ TEST(Tasks, BackgroundWorkIsPendingUntilItsCompletionHasRunOnTheMainThread) {
     while (PendingWork::any()) runMainThreadTasks();
     EXPECT_NE(worker, std::this_thread::get_id());
     EXPECT_EQ(completer, std::this_thread::get_id());
+}
+
+// Work loaded ahead, which here never ends until it is let go, leaves threads free for work that a screen waits for:
+// both that which is urgent from the start and that which becomes so while it waits.
+TEST(Tasks, UrgentWorkStartsWhileWorkLoadedAheadHoldsItsThreads) {
+    constexpr int Ahead = 12;
+    std::latch letGo(1);
+    std::atomic<int> started = 0;
+    for (int i = 0; i < Ahead; ++i) {
+        runInBackground([&] { ++started, letGo.wait(); }, {});
+    }
+    std::atomic<int> urgentDone = 0;
+    runInBackground([&] { ++urgentDone; }, {}, std::make_shared<std::atomic<bool>>(true));
+    const Urgency later = std::make_shared<std::atomic<bool>>(false);
+    runInBackground([&] { ++urgentDone; }, {}, later);
+    EXPECT_TRUE(eventually([&] { return urgentDone == 1; }));
+    makeUrgent(later);
+    EXPECT_TRUE(eventually([&] { return urgentDone == 2; }));
+    EXPECT_LT(started, Ahead);
+
+    letGo.count_down();
+    EXPECT_TRUE(eventually([&] { return started == Ahead; }));
+    discardTasks();
 }
