@@ -43,7 +43,7 @@ void loadInBackground(const std::string& file, std::function<void()> done) {
                     [file, result, done = std::move(done)] {
                         if (!*result) return done();
                         keep(file, *result);
-                        textures::loadInBackground((*result)->textureFile, [done](Texture*) { done(); });
+                        textures::loadAhead((*result)->textureFile, [done](Texture*) { done(); });
                     });
 }
 

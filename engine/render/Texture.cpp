@@ -51,8 +51,9 @@ struct Cached {
     Ref<Texture> texture;
     uint64_t lastAsked = 0;  // in asks of the cache
     bool loading = false;
-    bool shownSoon = false;  // asked for by what is to be drawn, not only loaded ahead
-    Urgency urgency;         // of the decoding, which is urgent once the texture is to be shown soon
+    bool shownSoon = false;     // asked for by what is to be drawn, not only loaded ahead
+    bool uploadsAhead = false;  // loaded ahead for a screen likely to open next, and uploaded as it arrives
+    Urgency urgency;            // of the decoding, which is urgent once the texture is to be shown soon
     std::vector<std::function<void(Texture*)>> waiting;  // for the texture to be ready
 };
 using Cache = std::map<std::string, Cached>;
@@ -85,9 +86,12 @@ void finishLoading(const std::string& file, Texture& texture, std::optional<Bitm
     texture.receive(std::move(bitmap), opaque);
     const auto entry = cache().find(file);
     if (entry == cache().end() || !std::exchange(entry->second.loading, false)) return;
+    const bool uploads = std::exchange(entry->second.uploadsAhead, false);
     if (std::exchange(entry->second.shownSoon, false)) {
         --g_awaited;
         if (g_uploadsOnArrival) texture.bind();
+    } else if (uploads && decoded && g_uploadsOnArrival) {
+        texture.bind();
     }
     // A picture that cannot be decoded is not asked for again, but what holds it already draws it clear.
     if (!decoded) entry->second.texture = nullptr;
@@ -308,6 +312,14 @@ void loadInBackground(const std::string& file, std::function<void(Texture*)> don
     } else {
         runInBackground([] {}, [texture, done] { done(texture.get()); });
     }
+}
+
+void loadAhead(const std::string& file, std::function<void(Texture*)> done) {
+    const bool isNew = !cache().contains(file);
+    loadInBackground(
+        file, done ? std::move(done) : [](Texture*) {});
+    const auto entry = cache().find(file);
+    if (isNew && entry != cache().end() && entry->second.loading) entry->second.uploadsAhead = true;
 }
 
 bool isAwaited() { return g_awaited > 0; }

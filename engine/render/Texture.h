@@ -85,6 +85,9 @@ Ref<Texture> get(const std::string& file);
 void prefetch(const std::vector<std::string>& files);
 // `done` always runs, on the main thread and in a later frame, once the texture is ready; with null on failure.
 void loadInBackground(const std::string& file, std::function<void(Texture*)> done);
+// As loadInBackground(), for a screen that is likely to open next: where textures upload on arrival, one new to the
+// cache is uploaded once it is decoded, so that the screen finds it ready to draw.
+void loadAhead(const std::string& file, std::function<void(Texture*)> done = {});
 // Whether a texture that something is to draw is still being decoded; one loaded ahead in the background is not.
 bool isAwaited();
 // Has a texture that is to be shown soon uploaded as soon as it is decoded, rather than when first drawn, so that the

@@ -211,15 +211,20 @@ Loaded* findLoaded(const std::string& file) {
     return nullptr;
 }
 
-}  // namespace
-
-Ref<Widget> load(const std::string& file) {
+Loaded& read(const std::string& file) {
     const auto [entry, isNew] = cache().try_emplace(file);
     Loaded& loaded = entry->second;
     if (isNew) {
         loaded.source = Json::load(file);
         gatherTextures(loaded.source, loaded.textureFiles);
     }
+    return loaded;
+}
+
+}  // namespace
+
+Ref<Widget> load(const std::string& file) {
+    Loaded& loaded = read(file);
     if (!loaded.source["type"]) reportMissing(file, "not a layout");
     textures::prefetch(loaded.textureFiles);
     const Ref<Widget> root = readWidget(loaded.source);
@@ -227,6 +232,10 @@ Ref<Widget> load(const std::string& file) {
     loaded.lastRoot = root;
     loaded.playing.clear();
     return root;
+}
+
+void loadAhead(const std::string& file) {
+    for (const std::string& texture : read(file).textureFiles) textures::loadAhead(texture);
 }
 
 void playAnimation(const std::string& file, const std::string& name, std::function<void()> done) {

@@ -7,6 +7,8 @@ namespace eng::layouts {
 
 // The file's root widget, named like the file. A missing or broken file is reported and gives an empty panel.
 Ref<Widget> load(const std::string& file);
+// Reads the layout and has its pictures loaded ahead, for a screen that is likely to open next.
+void loadAhead(const std::string& file);
 
 // These act on the tree that was loaded last from the file, which may be named without its folder.
 // An animation that does not exist is reported, and its `done` runs at once.

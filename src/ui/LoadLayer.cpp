@@ -10,6 +10,7 @@
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/services/Audio.h"
+#include "engine/widgets/Layouts.h"
 #include "engine/widgets/Text.h"
 #include "ui/Layout.h"
 #include "ui/RandomCard.h"
@@ -22,6 +23,8 @@
 namespace act = eng::act;
 
 namespace {
+
+const std::string HeroineLayout = "scenes/quorvel_account/quorvel_account_6.ExportJson";
 
 namespace tag {
 enum { AstrolabeBar = 124, FirstWheel = 129, Caption = 133, Title = 150, Figure = 153, HeroineBar = 156, Tip = 162 };
@@ -82,8 +85,10 @@ void LoadLayer::onEnter() {
     startLoading();
 }
 
+void LoadLayer::loadAheadForHub() { eng::layouts::loadAhead(HeroineLayout); }
+
 eng::LoadingBar& LoadLayer::showHeroine() {
-    eng::Widget& root = ui::addLayout(*this, "scenes/quorvel_account/quorvel_account_6.ExportJson");
+    eng::Widget& root = ui::addLayout(*this, HeroineLayout);
     auto& bar = root.get<eng::LoadingBar>(tag::HeroineBar);
     const int cardId = randomCardId().value_or(PlayerState::DefaultAvatar);
     if (const dic_data_loading* row = ConstantsLoader::loadingConf(cardId)) {
@@ -127,7 +132,7 @@ void LoadLayer::startLoading() {
     eng::textures::dropUnused();
     _sheets = sheetsFor(e_type, _cardIds);
     for (const std::string& sheet : _sheets)
-        eng::textures::loadInBackground(sheet + ".png", eng::guarded(this, [this](eng::Texture*) { imageLoaded(); }));
+        eng::textures::loadAhead(sheet + ".png", eng::guarded(this, [this](eng::Texture*) { imageLoaded(); }));
     // The hub's carousel shows the formation's heroines, whose sheets are the largest that it has.
     if (e_type == Hub) {
         for (const auto& [position, card] : MajorInfo::getInstance()->formation) cast::preloadShowcase(card.id);
