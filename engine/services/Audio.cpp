@@ -41,10 +41,6 @@ public:
 private:
     static bool open() {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-        // SDL picks its sample converters on first use, unsafely when two threads get there at once: the mixer's
-        // thread and the main one opening a music file, which then fails. Before the device starts, nothing races.
-        SDL_AudioCVT unused;
-        SDL_BuildAudioCVT(&unused, AUDIO_S16SYS, Stereo, SampleRate, AUDIO_F32SYS, Stereo, SampleRate * 2);
         if (Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, Stereo, BufferSamples) != 0) {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return false;
