@@ -36,6 +36,7 @@ bool Director::launch(Application& application) {
     constexpr int LargeBlock = 1 << 20;
     mallopt(M_MMAP_THRESHOLD, LargeBlock);
 #endif
+    askWhatTheProcessorCanDo();
     _application = &application;
     return application.onLaunch();
 }

@@ -39,6 +39,16 @@ void* sdlCalloc(size_t count, size_t size) { return std::calloc(count, size); }
 void* sdlRealloc(void* block, size_t bytes) { return std::realloc(block, bytes); }
 void sdlFree(void* block) { std::free(block); }
 
+// On the main thread, before a loader thread decodes.
+void prepareDecoders() {
+    static std::once_flag decodersReady;
+    std::call_once(decodersReady, [] {
+        askWhatTheProcessorCanDo();
+        SDL_SetMemoryFunctions(sdlMalloc, sdlCalloc, sdlRealloc, sdlFree);
+        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    });
+}
+
 size_t g_totalBytes = 0;
 
 size_t bytesOf(const Bitmap& bitmap) { return static_cast<size_t>(bitmap.width) * bitmap.height * sizeof(Color); }
@@ -99,6 +109,7 @@ void finishLoading(const std::string& file, Texture& texture, std::optional<Bitm
 }
 
 Ref<Texture> load(const std::string& file, bool toShow) {
+    prepareDecoders();
     Cached& cached = cache()[file];
     auto bytes = files::read(file);
     const auto size = bytes ? Bitmap::sizeOf(*bytes) : std::nullopt;
@@ -136,17 +147,15 @@ Ref<Texture> find(const std::string& file, bool toShow) {
 
 }  // namespace
 
+void askWhatTheProcessorCanDo() { SDL_HasSSE2(); }
+
 std::optional<Bitmap> Bitmap::load(const std::string& file) {
     const auto bytes = files::read(file);
     return bytes ? decode(*bytes, file) : std::nullopt;
 }
 
 std::optional<Bitmap> Bitmap::decode(std::string_view bytes, const std::string& file) {
-    static std::once_flag decodersReady;  // their set-up is not safe from several threads
-    std::call_once(decodersReady, [] {
-        SDL_SetMemoryFunctions(sdlMalloc, sdlCalloc, sdlRealloc, sdlFree);
-        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    });
+    prepareDecoders();
 
     Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), SDL_FreeSurface);
     // Pictures come as RGBA or, from a JPEG, RGB; those two are read directly, in one pass.

@@ -75,6 +75,11 @@ private:
     bool _parametersChanged = true;
 };
 
+// SDL works out what the processor can do when first asked, and not safely from two threads at once: a loader thread
+// making a surface and the sound thread choosing its sample converters, which then had none for the rest of the run,
+// so that no sound would open. Asked first on the main thread, before either starts.
+void askWhatTheProcessorCanDo();
+
 // The texture cache, by file name.
 namespace textures {
 
