@@ -49,6 +49,13 @@ void prepareDecoders() {
     });
 }
 
+// The markers and offsets of a JPEG's header.
+namespace jpeg {
+constexpr uint8_t Mark = 0xFF, Start = 0xD8, Temporary = 0x01, FirstRestart = 0xD0, LastRestart = 0xD7;
+constexpr uint8_t FirstFrame = 0xC0, LastFrame = 0xCF, HuffmanTable = 0xC4, Extension = 0xC8, ArithmeticTable = 0xCC;
+constexpr size_t MarkerBytes = 2, LengthBytes = 2, HeightAt = 5, WidthAt = 7, SideBytes = 2;
+}  // namespace jpeg
+
 size_t g_totalBytes = 0;
 
 size_t bytesOf(const Bitmap& bitmap) { return static_cast<size_t>(bitmap.width) * bitmap.height * sizeof(Color); }
@@ -209,23 +216,30 @@ std::optional<PixelSize> Bitmap::sizeOf(std::string_view bytes) {
         return valid({bigEndian(SizeAt, IntBytes), bigEndian(SizeAt + IntBytes, IntBytes)});
     }
 
-    // A JPEG is a run of marked segments; a frame header holds the height and then the width.
-    if (bytes.size() < 2 || byte(0) != 0xFF || byte(1) != 0xD8) return std::nullopt;
-    for (size_t at = 2; at + 4 <= bytes.size();) {
-        if (byte(at) != 0xFF) return std::nullopt;
+    // A JPEG is a run of segments, each after a marker byte, most with a length; a frame's holds the height and then
+    // the width.
+    if (bytes.size() < jpeg::MarkerBytes || byte(0) != jpeg::Mark || byte(1) != jpeg::Start) return std::nullopt;
+    for (size_t at = jpeg::MarkerBytes; at + jpeg::MarkerBytes + jpeg::LengthBytes <= bytes.size();) {
+        if (byte(at) != jpeg::Mark) return std::nullopt;
         const uint8_t marker = byte(at + 1);
-        const bool standsAlone = marker == 0xFF || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7);
-        if (standsAlone) {
-            at += marker == 0xFF ? 1 : 2;
+        if (marker == jpeg::Mark) {  // a fill byte
+            ++at;
             continue;
         }
-        const bool isFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (isFrame) {
-            constexpr size_t HeightAt = 5, WidthAt = 7;
-            if (at + WidthAt + 2 > bytes.size()) return std::nullopt;
-            return valid({bigEndian(at + WidthAt, 2), bigEndian(at + HeightAt, 2)});
+        const bool standsAlone =
+            marker == jpeg::Temporary || (marker >= jpeg::FirstRestart && marker <= jpeg::LastRestart);
+        if (standsAlone) {
+            at += jpeg::MarkerBytes;
+            continue;
         }
-        at += 2 + static_cast<size_t>(bigEndian(at + 2, 2));
+        const bool isFrame = marker >= jpeg::FirstFrame && marker <= jpeg::LastFrame && marker != jpeg::HuffmanTable &&
+                             marker != jpeg::Extension && marker != jpeg::ArithmeticTable;
+        if (isFrame) {
+            if (at + jpeg::WidthAt + jpeg::SideBytes > bytes.size()) return std::nullopt;
+            return valid(
+                {bigEndian(at + jpeg::WidthAt, jpeg::SideBytes), bigEndian(at + jpeg::HeightAt, jpeg::SideBytes)});
+        }
+        at += jpeg::MarkerBytes + static_cast<size_t>(bigEndian(at + jpeg::MarkerBytes, jpeg::LengthBytes));
     }
     return std::nullopt;
 }
