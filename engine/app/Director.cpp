@@ -131,6 +131,7 @@ void Director::update(float dt) {
     if (!_paused) _scheduler.advance(dt * _timeScale);
     releaseRemoved();
     switchScene();
+    textures::uploadSomeAhead();
 }
 
 bool Director::holdsFrame() {

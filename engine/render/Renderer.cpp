@@ -12,6 +12,7 @@ constexpr size_t MaxQuadsPerCall = 65536 / 4;  // 16-bit indices
 constexpr size_t LookBack = 16;                // batches that a quad may overtake
 constexpr size_t MaxPieces = 128;              // beyond these, a batch counts as covering its whole box
 constexpr int StencilBits = 8;
+constexpr int FrameThatPreparesMasks = 2;  // the first goes out as soon as it can
 
 Rect boundsOf(std::span<const Quad> quads) {
     Vec2 low = quads[0][0].position;
@@ -144,6 +145,10 @@ void Renderer::drawFrame(Size area, const Rect& viewport, const std::function<vo
         }
         describeVertices();
         applySurface();
+        if (++_framesDrawn == FrameThatPreparesMasks) {
+            prepareMasks();
+            _drawCalls = 0;  // not the frame's own
+        }
         clearWhole(1);
     }
     draw();
@@ -239,6 +244,14 @@ void Renderer::submit(const Batch& batch, Program* forced) {
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads.size() * 6), GL_UNSIGNED_SHORT, nullptr);
         rest = rest.subspan(quads.size());
     }
+}
+
+// The GL driver readies its masking on first use, which would fall in the first frame of whichever screen clips first;
+// this readies it in an early frame, on one pixel that the frame's clear then covers.
+void Renderer::prepareMasks() {
+    const Rect pixel = Rect::at({0, 0}, {1, 1});
+    const auto fill = [&] { fillRect({}, pixel, Color::White); };
+    for (const bool inverted : {false, true}) clipToMask(fill, 1, inverted, fill);
 }
 
 void Renderer::applySurface() {

@@ -113,6 +113,7 @@ private:
     size_t firstShown(std::span<const Batch> batches) const;
     void flush(Program* forced = nullptr);
     void submit(const Batch& batch, Program* forced);
+    void prepareMasks();
     void applySurface();
     void applyScissor(const Rect& clip);
     void applyMaskTest();
@@ -126,6 +127,7 @@ private:
     unsigned _indexBuffer = 0;
     float _pixelScale = 1;
     int _drawCalls = 0;
+    int _framesDrawn = 0;
     bool _rasterising = true;
 };
 

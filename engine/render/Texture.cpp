@@ -1,11 +1,9 @@
 #include "engine/render/Texture.h"
 
 #include <GLES2/gl2.h>
-#include <SDL_image.h>
-#include <sys/mman.h>
 
 #include <algorithm>
-#include <cstdlib>
+#include <deque>
 #include <map>
 #include <mutex>
 
@@ -15,46 +13,6 @@
 
 namespace eng {
 namespace {
-
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-// A decoded picture takes megabytes that have never been touched, and taking them a page at a time cost as much as
-// the decoding itself. Asked of a block before it is first written, huge pages cut that to a fraction.
-void preferHugePages(void* block, size_t bytes) {
-    constexpr uintptr_t HugePage = uintptr_t{2} << 20;
-    const auto start = reinterpret_cast<uintptr_t>(block);
-    const uintptr_t first = (start + HugePage - 1) & ~(HugePage - 1), end = (start + bytes) & ~(HugePage - 1);
-    if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
-}
-
-// The decoders' own surfaces are taken the same way. These wrap the C library's functions, with which SDL starts, so
-// blocks from before and after mix freely.
-void* sdlMalloc(size_t bytes) {
-    constexpr size_t Large = size_t{4} << 20;
-    void* block = std::malloc(bytes);
-    if (block && bytes >= Large) preferHugePages(block, bytes);
-    return block;
-}
-void* sdlCalloc(size_t count, size_t size) { return std::calloc(count, size); }
-void* sdlRealloc(void* block, size_t bytes) { return std::realloc(block, bytes); }
-void sdlFree(void* block) { std::free(block); }
-
-// On the main thread, before a loader thread decodes.
-void prepareDecoders() {
-    static std::once_flag decodersReady;
-    std::call_once(decodersReady, [] {
-        askWhatTheProcessorCanDo();
-        SDL_SetMemoryFunctions(sdlMalloc, sdlCalloc, sdlRealloc, sdlFree);
-        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    });
-}
-
-// The markers and offsets of a JPEG's header.
-namespace jpeg {
-constexpr uint8_t Mark = 0xFF, Start = 0xD8, Temporary = 0x01, FirstRestart = 0xD0, LastRestart = 0xD7;
-constexpr uint8_t FirstFrame = 0xC0, LastFrame = 0xCF, HuffmanTable = 0xC4, Extension = 0xC8, ArithmeticTable = 0xCC;
-constexpr size_t MarkerBytes = 2, LengthBytes = 2, HeightAt = 5, WidthAt = 7, SideBytes = 2;
-}  // namespace jpeg
 
 size_t g_totalBytes = 0;
 
@@ -80,6 +38,10 @@ Cache& cache() {
     static auto* entries = new Cache;
     return *entries;
 }
+
+// Decoded pictures loaded ahead for the next screen, by file, to be uploaded a few a frame: all at once, they held up
+// the frames of the screen that loaded them.
+std::deque<std::string> g_uploadsAhead;
 
 uint64_t g_asks = 0;
 int g_awaited = 0;  // textures loading that are to be shown soon
@@ -108,7 +70,7 @@ void finishLoading(const std::string& file, Texture& texture, std::optional<Bitm
         --g_awaited;
         if (g_uploadsOnArrival) texture.bind();
     } else if (uploads && decoded && g_uploadsOnArrival) {
-        texture.bind();
+        g_uploadsAhead.push_back(file);
     }
     // A picture that cannot be decoded is not asked for again, but what holds it already draws it clear.
     if (!decoded) entry->second.texture = nullptr;
@@ -153,103 +115,6 @@ Ref<Texture> find(const std::string& file, bool toShow) {
 }
 
 }  // namespace
-
-void askWhatTheProcessorCanDo() { SDL_HasSSE2(); }
-
-std::optional<Bitmap> Bitmap::load(const std::string& file) {
-    const auto bytes = files::read(file);
-    return bytes ? decode(*bytes, file) : std::nullopt;
-}
-
-std::optional<Bitmap> Bitmap::decode(std::string_view bytes, const std::string& file) {
-    prepareDecoders();
-
-    Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), SDL_FreeSurface);
-    // Pictures come as RGBA or, from a JPEG, RGB; those two are read directly, in one pass.
-    const auto isRead = [](Uint32 format) {
-        return format == SDL_PIXELFORMAT_RGBA32 || format == SDL_PIXELFORMAT_RGB24;
-    };
-    if (surface && !isRead(surface->format->format)) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
-    if (!surface) {
-        reportMissing(file, IMG_GetError());
-        return std::nullopt;
-    }
-
-    Bitmap bitmap{surface->w, surface->h};
-    const size_t count = static_cast<size_t>(bitmap.width) * bitmap.height;
-    bitmap.pixels.reserve(count);
-    preferHugePages(bitmap.pixels.data(), count * sizeof(Color));
-    bitmap.pixels.resize(count);
-    for (int y = 0; y < bitmap.height; ++y) {
-        const auto* row = static_cast<const uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
-        const auto out = bitmap.pixels.begin() + static_cast<ptrdiff_t>(y) * bitmap.width;
-        if (surface->format->format == SDL_PIXELFORMAT_RGB24) {
-            for (int x = 0; x < bitmap.width; ++x, row += 3) out[x] = Color{row[0], row[1], row[2]};
-            continue;
-        }
-        std::transform(reinterpret_cast<const Color*>(row), reinterpret_cast<const Color*>(row) + bitmap.width, out,
-                       [](Color pixel) {
-                           return pixel.a == 255 ? pixel : pixel * Color{pixel.a, pixel.a, pixel.a};
-                       });
-    }
-    return bitmap;
-}
-
-std::optional<PixelSize> Bitmap::sizeOf(std::string_view bytes) {
-    const auto byte = [&](size_t at) { return static_cast<uint8_t>(bytes[at]); };
-    const auto bigEndian = [&](size_t at, int count) {
-        int value = 0;
-        for (int i = 0; i < count; ++i) value = value << 8 | byte(at + i);
-        return value;
-    };
-    const auto valid = [](PixelSize size) {
-        return size.width > 0 && size.height > 0 ? std::optional(size) : std::nullopt;
-    };
-
-    // The first chunk of a PNG is its header, which starts with the width and the height.
-    constexpr std::string_view PngStart("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
-    if (bytes.starts_with(PngStart)) {
-        constexpr size_t SizeAt = 16, IntBytes = 4;
-        if (bytes.size() < SizeAt + 2 * IntBytes) return std::nullopt;
-        return valid({bigEndian(SizeAt, IntBytes), bigEndian(SizeAt + IntBytes, IntBytes)});
-    }
-
-    // A JPEG is a run of segments, each after a marker byte, most with a length; a frame's holds the height and then
-    // the width.
-    if (bytes.size() < jpeg::MarkerBytes || byte(0) != jpeg::Mark || byte(1) != jpeg::Start) return std::nullopt;
-    for (size_t at = jpeg::MarkerBytes; at + jpeg::MarkerBytes + jpeg::LengthBytes <= bytes.size();) {
-        if (byte(at) != jpeg::Mark) return std::nullopt;
-        const uint8_t marker = byte(at + 1);
-        if (marker == jpeg::Mark) {  // a fill byte
-            ++at;
-            continue;
-        }
-        const bool standsAlone =
-            marker == jpeg::Temporary || (marker >= jpeg::FirstRestart && marker <= jpeg::LastRestart);
-        if (standsAlone) {
-            at += jpeg::MarkerBytes;
-            continue;
-        }
-        const bool isFrame = marker >= jpeg::FirstFrame && marker <= jpeg::LastFrame && marker != jpeg::HuffmanTable &&
-                             marker != jpeg::Extension && marker != jpeg::ArithmeticTable;
-        if (isFrame) {
-            if (at + jpeg::WidthAt + jpeg::SideBytes > bytes.size()) return std::nullopt;
-            return valid(
-                {bigEndian(at + jpeg::WidthAt, jpeg::SideBytes), bigEndian(at + jpeg::HeightAt, jpeg::SideBytes)});
-        }
-        at += jpeg::MarkerBytes + static_cast<size_t>(bigEndian(at + jpeg::MarkerBytes, jpeg::LengthBytes));
-    }
-    return std::nullopt;
-}
-
-bool Bitmap::savePng(const std::string& path) const {
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(pixels.data()), width, height, 32,
-                                                             width * 4, SDL_PIXELFORMAT_RGBA32),
-                          SDL_FreeSurface);
-    return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
-}
 
 Texture::Texture(Bitmap bitmap) : _bitmap(std::move(bitmap)), _opaque(hasNoSeeThroughPixel(_bitmap)) {
     g_totalBytes += bytesOf(_bitmap);
@@ -349,6 +214,17 @@ bool isAwaited() { return g_awaited > 0; }
 
 void uploadOnArrival(bool upload) { g_uploadsOnArrival = upload; }
 
+void uploadSomeAhead() {
+    constexpr size_t BytesAFrame = size_t{2} << 20;  // some 2 ms on software GL
+    for (size_t uploaded = 0; uploaded < BytesAFrame && !g_uploadsAhead.empty(); g_uploadsAhead.pop_front()) {
+        const auto entry = cache().find(g_uploadsAhead.front());
+        Texture* texture = entry != cache().end() ? entry->second.texture.get() : nullptr;
+        if (!texture || !texture->isReady() || texture->isUploaded()) continue;
+        texture->bind();
+        uploaded += static_cast<size_t>(texture->width()) * texture->height() * sizeof(Color);
+    }
+}
+
 void dropUnused() {
     std::erase_if(cache(), [](const auto& entry) { return onlyCached(entry.second); });
 }
@@ -369,6 +245,7 @@ void keepWithin(size_t bytes) {
 // Once the loader threads have stopped.
 void clear() {
     cache().clear();
+    g_uploadsAhead.clear();
     g_awaited = 0;
 }
 

@@ -6,34 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/render/Bitmap.h"
 
 namespace eng {
-
-// Every picture of the package has this many pixels to a design point.
-inline constexpr float PixelsPerPoint = 2;
-
-struct PixelSize {
-    int width = 0;
-    int height = 0;
-};
-
-// Pixels in memory: premultiplied, top row first.
-struct Bitmap {
-    int width = 0;
-    int height = 0;
-    std::vector<Color> pixels;
-
-    // Decodes a PNG or JPEG of the package, on any thread. One that is missing or broken is reported.
-    static std::optional<Bitmap> load(const std::string& file);
-    // The same from the file's bytes; `file` names it in the report.
-    static std::optional<Bitmap> decode(std::string_view bytes, const std::string& file);
-    // A PNG's or JPEG's size from its header, without decoding it.
-    static std::optional<PixelSize> sizeOf(std::string_view bytes);
-    bool savePng(const std::string& path) const;
-    Color at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
-};
 
 // A bitmap on the GPU. It is uploaded when first drawn, so it can be made without a window.
 class Texture : public Object {
@@ -61,6 +37,7 @@ public:
 
     // The GL name, uploading the texture if that has not happened yet. Leaves it bound.
     unsigned bind();
+    bool isUploaded() const { return _handle != 0; }
 
     // The size of all textures alive.
     static size_t totalBytes();
@@ -75,11 +52,6 @@ private:
     bool _parametersChanged = true;
 };
 
-// SDL works out what the processor can do when first asked, and not safely from two threads at once: a loader thread
-// making a surface and the sound thread choosing its sample converters, which then had none for the rest of the run,
-// so that no sound would open. Asked first on the main thread, before either starts.
-void askWhatTheProcessorCanDo();
-
 // The texture cache, by file name.
 namespace textures {
 
@@ -91,7 +63,7 @@ void prefetch(const std::vector<std::string>& files);
 // `done` always runs, on the main thread and in a later frame, once the texture is ready; with null on failure.
 void loadInBackground(const std::string& file, std::function<void(Texture*)> done);
 // As loadInBackground(), for a screen that is likely to open next: where textures upload on arrival, one new to the
-// cache is uploaded once it is decoded, so that the screen finds it ready to draw.
+// cache is uploaded soon after it is decoded, so that the screen finds it ready to draw.
 void loadAhead(const std::string& file, std::function<void(Texture*)> done = {});
 // Whether a texture that something is to draw is still being decoded; one loaded ahead in the background is not.
 bool isAwaited();
@@ -99,6 +71,9 @@ bool isAwaited();
 // uploads of a screen's pictures are spread over the frames that wait for them. Only where the main thread has a GL
 // context.
 void uploadOnArrival(bool upload);
+// Uploads what was loaded ahead and has been decoded since, the oldest first, a few megabytes a frame. The director
+// calls it every frame.
+void uploadSomeAhead();
 // Forgets the textures that only the cache holds.
 void dropUnused();
 // Forgets textures that only the cache holds, those asked for longest ago first, until all alive take at most

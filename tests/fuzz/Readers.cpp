@@ -7,6 +7,7 @@
 #include "data/Language.h"
 #include "data/sheets/AllRows.h"
 #include "data/sheets/SheetFiles.h"
+#include "engine/render/Bitmap.h"
 #include "login/LoginProtocol.h"
 #include "net/RecvPackage.h"
 
@@ -54,9 +55,17 @@ void readLoginReply(const Bytes& bytes) {
     readCentreLogin(in, *RoleInfo::getInstance());
 }
 
+void readPicture(const Bytes& bytes) {
+    const std::string_view file(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    const auto size = eng::Bitmap::sizeOf(file);
+    const auto bitmap = eng::Bitmap::decode(file, "fuzzed.png");
+    if (bitmap && bitmap->pixels.size() != static_cast<size_t>(bitmap->width) * bitmap->height) std::abort();
+    if (bitmap && size && (size->width != bitmap->width || size->height != bitmap->height)) std::abort();
+}
+
 constexpr void (*Readers[])(const Bytes&) = {
-    readPackage,       readFight,      readSheet<dic_data_soldier>, readSheet<dic_data_pass>, readLanguage,
-    readLoginDocument, readLoginReply,
+    readPackage,  readFight,         readSheet<dic_data_soldier>, readSheet<dic_data_pass>,
+    readLanguage, readLoginDocument, readLoginReply,              readPicture,
 };
 
 }  // namespace

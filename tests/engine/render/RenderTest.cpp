@@ -1,3 +1,5 @@
+#include <zlib.h>
+
 #include <fstream>
 
 #include "engine/base/Tasks.h"
@@ -13,6 +15,41 @@ namespace eng {
 namespace {
 
 using testing::ElementsAre;
+
+std::string bigEndian(uint32_t value) {
+    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+            static_cast<char>(value)};
+}
+
+// A PNG as the baker writes it: RGBA, every row with the same filter, the data spread over several chunks.
+std::string bakedPng(int width, int height, const std::function<Color(int, int)>& paint, char filter = 0) {
+    std::string rows;
+    for (int y = 0; y < height; ++y) {
+        rows += filter;
+        for (int x = 0; x < width; ++x) {
+            const Color c = paint(x, y);
+            rows += {static_cast<char>(c.r), static_cast<char>(c.g), static_cast<char>(c.b), static_cast<char>(c.a)};
+        }
+    }
+    uLongf size = compressBound(rows.size());
+    std::string compressed(size, '\0');
+    compress(reinterpret_cast<Bytef*>(compressed.data()), &size, reinterpret_cast<const Bytef*>(rows.data()),
+             rows.size());
+    compressed.resize(size);
+
+    const auto chunk = [](const std::string& type, const std::string& data) {
+        const std::string checked = type + data;
+        const auto check = crc32(0, reinterpret_cast<const Bytef*>(checked.data()), checked.size());
+        return bigEndian(data.size()) + checked + bigEndian(check);
+    };
+    using namespace std::string_literals;
+    std::string png =
+        "\x89PNG\r\n\x1a\n"s + chunk("IHDR", bigEndian(width) + bigEndian(height) + "\x08\x06\x00\x00\x00"s);
+    constexpr size_t ChunkBytes = 16;
+    for (size_t at = 0; at < compressed.size(); at += ChunkBytes)
+        png += chunk("IDAT", compressed.substr(at, ChunkBytes));
+    return png + chunk("IEND", "");
+}
 
 class Drawing : public EngineTest {
 protected:
@@ -264,6 +301,71 @@ TEST_F(Drawing, APictureHasItsSizeAtOnceAndIsDrawnOnceDecoded) {
     EXPECT_FALSE(textures::isAwaited()) << "what is only loaded ahead keeps no frame waiting";
 }
 
+TEST(BakedPictures, DecodeAsAnyPngDoesAndDamagedOnesFailCleanly) {
+    const auto paint = [](int x, int y) {
+        return Color{static_cast<uint8_t>(x * 50), static_cast<uint8_t>(y * 80), 200,
+                     static_cast<uint8_t>(255 - x * 60)};
+    };
+    constexpr int Width = 5, Height = 3;
+    const std::string baked = bakedPng(Width, Height, paint);
+    const auto decoded = Bitmap::decode(baked, "baked.png");
+    ASSERT_TRUE(decoded);
+
+    // The same pixels through the general decoder, from a PNG whose rows are filtered.
+    TempDir folder;
+    Bitmap painted{Width, Height};
+    for (int i = 0; i < Width * Height; ++i) painted.pixels.push_back(paint(i % Width, i / Width));
+    ASSERT_TRUE(painted.savePng(folder.path() / "general.png"));
+    std::ifstream in(folder.path() / "general.png", std::ios::binary);
+    const auto general = Bitmap::decode(std::string(std::istreambuf_iterator<char>(in), {}), "general.png");
+    ASSERT_TRUE(general);
+    EXPECT_EQ(decoded->pixels, general->pixels);
+    EXPECT_EQ(decoded->at(0, 2), paint(0, 2)) << "opaque, so as painted";
+    EXPECT_EQ(decoded->at(4, 1), (Color{12, 5, 12, 15})) << "premultiplied";
+
+    // Each row's first pixel, then nothing to add to it: as a row filtered by differences from the left, the first
+    // pixel throughout, which only the general decoder reads.
+    const std::string filtered = bakedPng(
+        Width, Height,
+        [](int x, int) {
+            return x == 0 ? Color{10, 20, 30} : Color{0, 0, 0, 0};
+        },
+        1);
+    const auto differences = Bitmap::decode(filtered, "filtered.png");
+    ASSERT_TRUE(differences);
+    EXPECT_EQ(differences->at(4, 2), (Color{10, 20, 30}));
+
+    std::string spoilt = baked;
+    spoilt[baked.find("IDAT") + 8] ^= 0x55;
+    for (const std::string& damaged : {baked.substr(0, baked.size() / 2), baked.substr(0, baked.size() - 12), spoilt}) {
+        const auto bitmap = Bitmap::decode(damaged, "damaged.png");
+        EXPECT_TRUE(!bitmap || bitmap->pixels.size() == static_cast<size_t>(Width * Height)) << damaged.size();
+    }
+}
+
+TEST_F(Drawing, PicturesLoadedAheadAreUploadedAFewMegabytesAFrame) {
+    render();
+    textures::uploadOnArrival(true);
+    const std::vector<std::string> files = {"a.png", "b.png", "c.png"};
+    constexpr int Side = 800;  // over a frame's share
+    int arrived = 0;
+    for (const std::string& file : files) {
+        writePicture(file, Side, Red);
+        textures::loadAhead(file, [&](Texture*) { ++arrived; });
+    }
+    while (arrived < 3) {
+        std::this_thread::yield();
+        runMainThreadTasks();
+    }
+    const auto uploaded = [&] {
+        return std::ranges::count_if(files, [](const std::string& file) { return textures::get(file)->isUploaded(); });
+    };
+    for (int frame = 1; frame <= 3; ++frame) {
+        step();
+        EXPECT_EQ(uploaded(), frame);
+    }
+}
+
 TEST(PictureHeaders, GiveTheSizeOfAPngOrAJpegAndNothingForOtherBytes) {
     TempDir folder;
     ASSERT_TRUE((Bitmap{300, 7, std::vector<Color>(300 * 7, Color::White)}.savePng(folder.path() / "a.png")));
@@ -281,7 +383,10 @@ TEST(PictureHeaders, GiveTheSizeOfAPngOrAJpegAndNothingForOtherBytes) {
         EXPECT_EQ(size->width, 300);
         EXPECT_EQ(size->height, 7);
     }
-    for (const std::string& bytes : {png.substr(0, 20), jpeg.substr(0, 29), "GIF89a"s, ""s}) {
+    // A texture of the size is made at once, so a size past any texture's is no picture.
+    std::string vast = png;
+    vast.replace(16, 4, "\xFF\xFF\xFF\xF0");
+    for (const std::string& bytes : {png.substr(0, 20), jpeg.substr(0, 29), "GIF89a"s, ""s, vast}) {
         EXPECT_FALSE(Bitmap::sizeOf(bytes)) << bytes.size() << " bytes";
     }
 }

@@ -1,0 +1,259 @@
+#include "engine/render/Bitmap.h"
+
+#include <SDL_image.h>
+#include <libdeflate.h>
+#include <sys/mman.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <mutex>
+
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+
+namespace eng {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+// A decoded picture takes megabytes that have never been touched, and taking them a page at a time cost as much as
+// the decoding itself. Asked of a block before it is first written, huge pages cut that to a fraction.
+void preferHugePages(void* block, size_t bytes) {
+    constexpr uintptr_t HugePage = uintptr_t{2} << 20;
+    const auto start = reinterpret_cast<uintptr_t>(block);
+    const uintptr_t first = (start + HugePage - 1) & ~(HugePage - 1), end = (start + bytes) & ~(HugePage - 1);
+    if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+}
+
+// The decoders' own surfaces are taken the same way. These wrap the C library's functions, with which SDL starts, so
+// blocks from before and after mix freely.
+void* sdlMalloc(size_t bytes) {
+    constexpr size_t Large = size_t{4} << 20;
+    void* block = std::malloc(bytes);
+    if (block && bytes >= Large) preferHugePages(block, bytes);
+    return block;
+}
+void* sdlCalloc(size_t count, size_t size) { return std::calloc(count, size); }
+void* sdlRealloc(void* block, size_t bytes) { return std::realloc(block, bytes); }
+void sdlFree(void* block) { std::free(block); }
+
+// Larger than any picture of the package, and as large as GL textures may be.
+constexpr int LargestSide = 1 << 14;
+
+// The markers and offsets of a JPEG's header.
+namespace jpeg {
+constexpr uint8_t Mark = 0xFF, Start = 0xD8, Temporary = 0x01, FirstRestart = 0xD0, LastRestart = 0xD7;
+constexpr uint8_t FirstFrame = 0xC0, LastFrame = 0xCF, HuffmanTable = 0xC4, Extension = 0xC8, ArithmeticTable = 0xCC;
+constexpr size_t MarkerBytes = 2, LengthBytes = 2, HeightAt = 5, WidthAt = 7, SideBytes = 2;
+}  // namespace jpeg
+
+Color premultiplied(Color pixel) { return pixel.a == 255 ? pixel : pixel * Color{pixel.a, pixel.a, pixel.a}; }
+
+// The baker stores every row unfiltered, so that reading one of its PNGs is inflating the rows and premultiplying
+// them, here in one pass over memory and at twice the speed of the general decoder. Any other PNG, and one that does
+// not read cleanly, is left to that decoder.
+namespace png {
+
+constexpr std::string_view Signature("\x89PNG\r\n\x1a\n", 8);
+constexpr size_t LengthBytes = 4, TypeBytes = 4, CheckBytes = 4;
+constexpr uint8_t EightBits = 8, Rgba = 6, Unfiltered = 0;
+
+uint32_t bigEndian(std::string_view bytes, size_t at) {
+    uint32_t value = 0;
+    for (size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
+    return value;
+}
+
+struct Header {
+    int width = 0, height = 0;
+    std::string compressed;  // the image data, from all its chunks
+};
+
+// A plain RGBA picture of 8 bits a channel, not interlaced.
+std::optional<Header> readChunks(std::string_view bytes) {
+    if (!bytes.starts_with(Signature)) return std::nullopt;
+    Header header;
+    bool plain = false;
+    for (size_t at = Signature.size(); at + LengthBytes + TypeBytes + CheckBytes <= bytes.size();) {
+        const size_t length = bigEndian(bytes, at);
+        const std::string_view type = bytes.substr(at + LengthBytes, TypeBytes);
+        const size_t data = at + LengthBytes + TypeBytes;
+        if (length > bytes.size() - data - CheckBytes) return std::nullopt;
+        const std::string_view content = bytes.substr(data, length);
+        if (type == "IHDR") {
+            // Then the compression, the filtering and the interlacing, whose only plain choice is 0.
+            constexpr size_t HeaderBytes = 13, HeightAt = 4, DepthAt = 8, KindAt = 9;
+            constexpr std::string_view PlainMethods("\0\0\0", 3);
+            if (length != HeaderBytes) return std::nullopt;
+            header.width = static_cast<int>(std::min<uint32_t>(bigEndian(content, 0), LargestSide + 1));
+            header.height = static_cast<int>(std::min<uint32_t>(bigEndian(content, HeightAt), LargestSide + 1));
+            plain =
+                content[DepthAt] == EightBits && content[KindAt] == Rgba && content.substr(KindAt + 1) == PlainMethods;
+        } else if (type == "IDAT") {
+            header.compressed.append(content);
+        } else if (type == "IEND") {
+            const bool sized =
+                header.width > 0 && header.height > 0 && header.width <= LargestSide && header.height <= LargestSide;
+            return plain && sized ? std::optional(std::move(header)) : std::nullopt;
+        }
+        at = data + length + CheckBytes;
+    }
+    return std::nullopt;
+}
+
+std::optional<Bitmap> decodeUnfiltered(std::string_view bytes) {
+    std::optional<Header> header = readChunks(bytes);
+    if (!header) return std::nullopt;
+    const size_t rowBytes = 1 + static_cast<size_t>(header->width) * sizeof(Color);
+    const size_t count = static_cast<size_t>(header->width) * header->height;
+
+    // The rows are inflated into the bitmap's own memory, each a filter byte longer than its pixels, and then moved
+    // down into place; a pixel is never written before it has been read.
+    Bitmap bitmap{header->width, header->height};
+    const size_t inflatedBytes = rowBytes * header->height;
+    bitmap.pixels.reserve((inflatedBytes + sizeof(Color) - 1) / sizeof(Color));
+    preferHugePages(bitmap.pixels.data(), bitmap.pixels.capacity() * sizeof(Color));
+    bitmap.pixels.resize(bitmap.pixels.capacity());
+    auto* const inflated = reinterpret_cast<uint8_t*>(bitmap.pixels.data());
+
+    thread_local const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflater(
+        libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+    size_t written = 0;
+    if (!inflater ||
+        libdeflate_zlib_decompress(inflater.get(), header->compressed.data(), header->compressed.size(), inflated,
+                                   inflatedBytes, &written) != LIBDEFLATE_SUCCESS ||
+        written != inflatedBytes) {
+        return std::nullopt;
+    }
+    // (x * a + 127) / 255, as Color's product has it, without dividing.
+    const auto times = [](unsigned x, unsigned a) {
+        const unsigned product = x * a + 128;
+        return static_cast<uint8_t>((product + (product >> 8)) >> 8);
+    };
+    for (int y = 0; y < bitmap.height; ++y) {
+        const uint8_t* in = inflated + rowBytes * y;
+        if (*in++ != Unfiltered) return std::nullopt;
+        uint8_t* out = inflated + static_cast<size_t>(y) * bitmap.width * sizeof(Color);
+        for (const uint8_t* end = in + bitmap.width * sizeof(Color); in != end; in += 4, out += 4) {
+            const uint8_t alpha = in[3];
+            const uint8_t red = times(in[0], alpha), green = times(in[1], alpha), blue = times(in[2], alpha);
+            out[0] = red, out[1] = green, out[2] = blue, out[3] = alpha;
+        }
+    }
+    bitmap.pixels.resize(count);
+    return bitmap;
+}
+
+}  // namespace png
+
+}  // namespace
+
+void prepareDecoders() {
+    static std::once_flag decodersReady;
+    std::call_once(decodersReady, [] {
+        askWhatTheProcessorCanDo();
+        SDL_SetMemoryFunctions(sdlMalloc, sdlCalloc, sdlRealloc, sdlFree);
+        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    });
+}
+
+void askWhatTheProcessorCanDo() { SDL_HasSSE2(); }
+
+std::optional<Bitmap> Bitmap::load(const std::string& file) {
+    const auto bytes = files::read(file);
+    return bytes ? decode(*bytes, file) : std::nullopt;
+}
+
+std::optional<Bitmap> Bitmap::decode(std::string_view bytes, const std::string& file) {
+    if (auto bitmap = png::decodeUnfiltered(bytes)) return bitmap;
+    prepareDecoders();
+
+    Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), SDL_FreeSurface);
+    // Pictures come as RGBA or, from a JPEG, RGB; those two are read directly, in one pass.
+    const auto isRead = [](Uint32 format) {
+        return format == SDL_PIXELFORMAT_RGBA32 || format == SDL_PIXELFORMAT_RGB24;
+    };
+    if (surface && !isRead(surface->format->format)) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    if (!surface) {
+        reportMissing(file, IMG_GetError());
+        return std::nullopt;
+    }
+
+    Bitmap bitmap{surface->w, surface->h};
+    const size_t count = static_cast<size_t>(bitmap.width) * bitmap.height;
+    bitmap.pixels.reserve(count);
+    preferHugePages(bitmap.pixels.data(), count * sizeof(Color));
+    bitmap.pixels.resize(count);
+    for (int y = 0; y < bitmap.height; ++y) {
+        const auto* row = static_cast<const uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
+        const auto out = bitmap.pixels.begin() + static_cast<ptrdiff_t>(y) * bitmap.width;
+        if (surface->format->format == SDL_PIXELFORMAT_RGB24) {
+            for (int x = 0; x < bitmap.width; ++x, row += 3) out[x] = Color{row[0], row[1], row[2]};
+            continue;
+        }
+        std::transform(reinterpret_cast<const Color*>(row), reinterpret_cast<const Color*>(row) + bitmap.width, out,
+                       premultiplied);
+    }
+    return bitmap;
+}
+
+std::optional<PixelSize> Bitmap::sizeOf(std::string_view bytes) {
+    const auto byte = [&](size_t at) { return static_cast<uint8_t>(bytes[at]); };
+    const auto bigEndian = [&](size_t at, int count) {
+        uint32_t value = 0;
+        for (int i = 0; i < count; ++i) value = value << 8 | byte(at + i);
+        return static_cast<int>(std::min<uint32_t>(value, LargestSide + 1));
+    };
+    // A texture of the size is made at once, and stays clear when its picture cannot be decoded.
+    const auto valid = [](PixelSize size) {
+        const bool fits = size.width <= LargestSide && size.height <= LargestSide;
+        return size.width > 0 && size.height > 0 && fits ? std::optional(size) : std::nullopt;
+    };
+
+    // The first chunk of a PNG is its header, which starts with the width and the height.
+    constexpr std::string_view PngStart("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    if (bytes.starts_with(PngStart)) {
+        constexpr size_t SizeAt = 16, IntBytes = 4;
+        if (bytes.size() < SizeAt + 2 * IntBytes) return std::nullopt;
+        return valid({bigEndian(SizeAt, IntBytes), bigEndian(SizeAt + IntBytes, IntBytes)});
+    }
+
+    // A JPEG is a run of segments, each after a marker byte, most with a length; a frame's holds the height and then
+    // the width.
+    if (bytes.size() < jpeg::MarkerBytes || byte(0) != jpeg::Mark || byte(1) != jpeg::Start) return std::nullopt;
+    for (size_t at = jpeg::MarkerBytes; at + jpeg::MarkerBytes + jpeg::LengthBytes <= bytes.size();) {
+        if (byte(at) != jpeg::Mark) return std::nullopt;
+        const uint8_t marker = byte(at + 1);
+        if (marker == jpeg::Mark) {  // a fill byte
+            ++at;
+            continue;
+        }
+        const bool standsAlone =
+            marker == jpeg::Temporary || (marker >= jpeg::FirstRestart && marker <= jpeg::LastRestart);
+        if (standsAlone) {
+            at += jpeg::MarkerBytes;
+            continue;
+        }
+        const bool isFrame = marker >= jpeg::FirstFrame && marker <= jpeg::LastFrame && marker != jpeg::HuffmanTable &&
+                             marker != jpeg::Extension && marker != jpeg::ArithmeticTable;
+        if (isFrame) {
+            if (at + jpeg::WidthAt + jpeg::SideBytes > bytes.size()) return std::nullopt;
+            return valid(
+                {bigEndian(at + jpeg::WidthAt, jpeg::SideBytes), bigEndian(at + jpeg::HeightAt, jpeg::SideBytes)});
+        }
+        at += jpeg::MarkerBytes + static_cast<size_t>(bigEndian(at + jpeg::MarkerBytes, jpeg::LengthBytes));
+    }
+    return std::nullopt;
+}
+
+bool Bitmap::savePng(const std::string& path) const {
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(pixels.data()), width, height, 32,
+                                                             width * 4, SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
+    return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+}
+
+}  // namespace eng

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+
+namespace eng {
+
+// Every picture of the package has this many pixels to a design point.
+inline constexpr float PixelsPerPoint = 2;
+
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+};
+
+// Pixels in memory: premultiplied, top row first.
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<Color> pixels;
+
+    // Decodes a PNG or JPEG of the package, on any thread. One that is missing or broken is reported.
+    static std::optional<Bitmap> load(const std::string& file);
+    // The same from the file's bytes; `file` names it in the report.
+    static std::optional<Bitmap> decode(std::string_view bytes, const std::string& file);
+    // A PNG's or JPEG's size from its header, without decoding it.
+    static std::optional<PixelSize> sizeOf(std::string_view bytes);
+    bool savePng(const std::string& path) const;
+    Color at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+
+// SDL works out what the processor can do when first asked, and not safely from two threads at once: a loader thread
+// making a surface and the sound thread choosing its sample converters, which then had none for the rest of the run,
+// so that no sound would open. Asked first on the main thread, before either starts.
+void askWhatTheProcessorCanDo();
+
+// Readies the decoders; on the main thread, before a loader thread decodes.
+void prepareDecoders();
+
+}  // namespace eng
