@@ -169,7 +169,17 @@ std::optional<Bitmap> Bitmap::decode(std::string_view bytes, const std::string& 
     if (auto bitmap = png::decodeUnfiltered(bytes)) return bitmap;
     prepareDecoders();
 
-    Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), SDL_FreeSurface);
+    // Only the two kinds of the package: SDL_image would try every kind that it knows.
+    const bool isPng = bytes.starts_with(png::Signature);
+    const bool isJpeg = bytes.size() >= jpeg::MarkerBytes && static_cast<uint8_t>(bytes[0]) == jpeg::Mark &&
+                        static_cast<uint8_t>(bytes[1]) == jpeg::Start;
+    if (!isPng && !isJpeg) {
+        reportMissing(file, "not a PNG or JPEG");
+        return std::nullopt;
+    }
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(
+        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+    Surface surface(isPng ? IMG_LoadPNG_RW(source.get()) : IMG_LoadJPG_RW(source.get()), SDL_FreeSurface);
     // Pictures come as RGBA or, from a JPEG, RGB; those two are read directly, in one pass.
     const auto isRead = [](Uint32 format) {
         return format == SDL_PIXELFORMAT_RGBA32 || format == SDL_PIXELFORMAT_RGB24;
