@@ -59,6 +59,8 @@ void showHub();
 // The back button of a screen that the hub opens as a scene of its own. Opened over another screen instead, as a
 // daily task's Go or a fight's result does, it removes itself and that screen comes back.
 void leaveForHub(eng::Node& screen);
+// Loads ahead the pictures that the hub shows first.
+void loadHubAhead();
 // The hub after a login, which also asks for the card list.
 void showHubAfterLogin();
 // For a screen that closes over the hub: hands control back to it, if there is a hub.

@@ -10,8 +10,10 @@
 #include "engine/app/Director.h"
 #include "engine/base/Events.h"
 #include "engine/base/Log.h"
+#include "engine/render/Texture.h"
 #include "engine/services/KeyValueStore.h"
 #include "engine/widgets/ImageView.h"
+#include "engine/widgets/Layouts.h"
 #include "events/activities/ActivityProtocol.h"
 #include "events/rewards/RewardProtocol.h"
 #include "guide/NewbieGuide.h"
@@ -35,6 +37,9 @@ enum { NoActivities = 223 };
 }
 
 namespace {
+
+const std::string Backdrop = "ui_zjm137.jpg";
+const std::string HubLayout = "scenes/quorvel_main/quorvel_main_1.ExportJson";
 
 constexpr int CardPositions = 6;
 constexpr int StepsPerGuide = 100;
@@ -91,12 +96,16 @@ void MainLayer::onExit() {
     _backKey.reset();
 }
 
+void MainLayer::loadAhead() {
+    textures::loadAhead(Backdrop);
+    layouts::loadAhead(HubLayout);
+}
+
 void MainLayer::build() {
-    BGMgr::addBG(this, "ui_zjm137.jpg");
+    BGMgr::addBG(this, Backdrop);
     effectsMgr::addParticle(this, "particle/ui_zjm_pf2.plist", {windowCentre().x, 160});
     for (const float x : {115, 195, 770, 850}) effectsMgr::addParticle(this, "particle/ui_zjm_pf1.plist", {x, 350});
-    _root = &ui::addLayout(*this, "scenes/quorvel_main/quorvel_main_1.ExportJson",
-                           [this](Widget& button) { buttonCallback(button); });
+    _root = &ui::addLayout(*this, HubLayout, [this](Widget& button) { buttonCallback(button); });
     _status.emplace(*_root);
     _stats.emplace(_root->get<Panel>(hub_tag::StatsLayer));
     effectsMgr::addEffect2(this, {915, 400});

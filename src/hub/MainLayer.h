@@ -18,6 +18,8 @@ public:
     MainLayer() { s_pMainLayer = this; }
     ~MainLayer() override;
     static eng::Ref<MainLayer> create() { return eng::make<MainLayer>(); }
+    // Loads ahead the pictures that the hub shows first, for a loading screen that leads to it.
+    static void loadAhead();
 
     // A screen with this serial number has opened over the hub, or has closed again. No tutorial starts in between.
     void LevelMainLayer(int screen);

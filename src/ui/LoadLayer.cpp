@@ -53,6 +53,18 @@ void addRunner(eng::LoadingBar& bar, int cardId) {
     runner->setPosition({runner->width() * 2 / 3, bar.y()});
 }
 
+// Out of the night's shade, a step closer: a fade would show her parts through each other.
+void bringInFigure(eng::Node& figures, int cardId) {
+    constexpr float Seconds = 0.25f, Scale = 1.5f, FromScale = 1.4f;
+    constexpr eng::Color Shade{40, 30, 70};
+    eng::Node* figure = figures.addChild(cast::showcase(cardId, 0, cast::Pose::Standing));
+    figure->setPosition({240, 210});
+    figure->setScale(FromScale);
+    figure->setColor(Shade);
+    figure->runAction(act::together(
+        {act::tintTo(Seconds, eng::Color::White), act::eased(eng::Ease::Out, act::scaleTo(Seconds, Scale))}));
+}
+
 }  // namespace
 
 eng::Ref<LoadLayer> LoadLayer::create(Type type, eng::Node* next, std::vector<int> cardIds) {
@@ -95,9 +107,9 @@ eng::LoadingBar& LoadLayer::showHeroine() {
         root.get<eng::Text>(tag::Title).setText(row->title);
         root.get<eng::Text>(tag::Tip).setText(row->tip);
     }
-    eng::Node* figure = root.get(tag::Figure).addChild(cast::showcase(cardId, 0, cast::Pose::Standing));
-    figure->setPosition({240, 210});
-    figure->setScale(1.5f);
+    // She comes in once her picture is ready, rather than hold back the screen and its bar.
+    eng::Node& figures = root.get(tag::Figure);
+    cast::preloadShowcase(cardId, eng::guarded(this, [&figures, cardId] { bringInFigure(figures, cardId); }));
     addRunner(bar, cardId);
     effectsMgr::addEffect9(this, {0, 288});
     return bar;
@@ -133,8 +145,10 @@ void LoadLayer::startLoading() {
     _sheets = sheetsFor(e_type, _cardIds);
     for (const std::string& sheet : _sheets)
         eng::textures::loadAhead(sheet + ".png", eng::guarded(this, [this](eng::Texture*) { imageLoaded(); }));
-    // The hub's carousel shows the formation's heroines, whose sheets are the largest that it has.
+    // The hub's backdrop and layout, and the formation's heroines for its carousel, whose sheets are the largest that
+    // it has.
     if (e_type == Hub) {
+        routes::loadHubAhead();
         for (const auto& [position, card] : MajorInfo::getInstance()->formation) cast::preloadShowcase(card.id);
     }
     if (e_type != Story) return;

@@ -16,6 +16,8 @@ void leaveForHub(eng::Node& screen) {
         screen.removeFromParent();
 }
 
+void loadHubAhead() { MainLayer::loadAhead(); }
+
 void showHubAfterLogin() {
     const eng::Ref<MainLayer> hub = MainLayer::create();
     hub->sendQuorvelesReq();

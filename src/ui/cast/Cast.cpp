@@ -30,9 +30,12 @@ eng::Ref<eng::Armature> showcase(int cardId, int rank, Pose pose) {
     return figure;
 }
 
-void preloadShowcase(int cardId) {
+void preloadShowcase(int cardId, std::function<void()> done) {
     const auto* row = ConstantsLoader::soldierConf(cardId);
-    if (row && !eng::armatures::isLoaded(row->showcaseFile)) eng::armatures::loadInBackground(row->showcaseFile);
+    if (row && !eng::armatures::isLoaded(row->showcaseFile)) {
+        return eng::armatures::loadInBackground(row->showcaseFile, std::move(done));
+    }
+    if (done) done();
 }
 
 eng::Ref<eng::Armature> fighter(int cardId) { return atRest(ConstantsLoader::soldierConf(cardId)); }

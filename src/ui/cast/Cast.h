@@ -13,8 +13,9 @@ enum class Pose { Card, SecondCard, Standing, Portrait };
 // 204 x 292 points around its position, as grand as the rank.
 eng::Ref<eng::Armature> showcase(int cardId, int rank = 0, Pose pose = Pose::Card);
 inline eng::Ref<eng::Armature> portrait(int cardId, int rank = 0) { return showcase(cardId, rank, Pose::Portrait); }
-// Reads her showcase and its sheet on a loader thread, unless they are loaded already.
-void preloadShowcase(int cardId);
+// Reads her showcase and its sheet on a loader thread, unless they are loaded already. `done` runs once they are: in a
+// later frame, on the main thread, or at once when they were loaded.
+void preloadShowcase(int cardId, std::function<void()> done = {});
 // The battle figure at rest: 130 points tall, feet at its position, facing left.
 eng::Ref<eng::Armature> fighter(int cardId);
 // The same for a row of the pet sheet.
