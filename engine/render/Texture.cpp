@@ -26,6 +26,7 @@ struct Cached {
     Ref<Texture> texture;
     uint64_t lastAsked = 0;  // in asks of the cache
     bool loading = false;
+    bool kept = false;          // for the rest of the run
     bool shownSoon = false;     // asked for by what is to be drawn, not only loaded ahead
     bool uploadsAhead = false;  // loaded ahead for a screen likely to open next, and uploaded as it arrives
     Urgency urgency;            // of the decoding, which is urgent once the texture is to be shown soon
@@ -57,7 +58,7 @@ Ref<Texture> asked(Cached& cached, bool toShow) {
 }
 
 bool onlyCached(const Cached& cached) {
-    return !cached.loading && (!cached.texture || cached.texture->referenceCount() == 1);
+    return !cached.loading && !cached.kept && (!cached.texture || cached.texture->referenceCount() == 1);
 }
 
 void finishLoading(const std::string& file, Texture& texture, std::optional<Bitmap> bitmap, bool opaque) {
@@ -208,6 +209,11 @@ void loadAhead(const std::string& file, std::function<void(Texture*)> done) {
         file, done ? std::move(done) : [](Texture*) {});
     const auto entry = cache().find(file);
     if (isNew && entry != cache().end() && entry->second.loading) entry->second.uploadsAhead = true;
+}
+
+void keep(const std::string& file) {
+    loadAhead(file);
+    if (const auto entry = cache().find(file); entry != cache().end()) entry->second.kept = true;
 }
 
 bool isAwaited() { return g_awaited > 0; }

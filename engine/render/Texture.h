@@ -65,6 +65,9 @@ void loadInBackground(const std::string& file, std::function<void(Texture*)> don
 // As loadInBackground(), for a screen that is likely to open next: where textures upload on arrival, one new to the
 // cache is uploaded soon after it is decoded, so that the screen finds it ready to draw.
 void loadAhead(const std::string& file, std::function<void(Texture*)> done = {});
+// As loadAhead(), and the texture stays in the cache for the rest of the run, whoever holds it: for what shows often
+// and should show at once.
+void keep(const std::string& file);
 // Whether a texture that something is to draw is still being decoded; one loaded ahead in the background is not.
 bool isAwaited();
 // Has a texture that is to be shown soon uploaded as soon as it is decoded, rather than when first drawn, so that the

@@ -238,6 +238,10 @@ void loadAhead(const std::string& file) {
     for (const std::string& texture : read(file).textureFiles) textures::loadAhead(texture);
 }
 
+void keepPictures(const std::string& file) {
+    for (const std::string& texture : read(file).textureFiles) textures::keep(texture);
+}
+
 void playAnimation(const std::string& file, const std::string& name, std::function<void()> done) {
     Loaded* loaded = findLoaded(file);
     const Json animation = loaded ? loaded->source["animations"][name.c_str()] : Json();

@@ -9,6 +9,8 @@ namespace eng::layouts {
 Ref<Widget> load(const std::string& file);
 // Reads the layout and has its pictures loaded ahead, for a screen that is likely to open next.
 void loadAhead(const std::string& file);
+// The same, and its pictures stay loaded for the rest of the run.
+void keepPictures(const std::string& file);
 
 // These act on the tree that was loaded last from the file, which may be named without its folder.
 // An animation that does not exist is reported, and its `done` runs at once.

@@ -45,7 +45,7 @@ void LoginScreen::onEnter() {
     RequestLayer::onEnter();
     NewbieGuide::destroyInstance();  // Its step belongs to the role that has left.
     sound::playMusic(sound::LoginMusic);
-    LoadLayer::loadAheadForHub();
+    LoadLayer::loadAhead();
     serviceRole::getInstance()->addListener(this, [this](const ActionData& event) { handleServiceEvent(event); });
 }
 

@@ -25,6 +25,7 @@ namespace act = eng::act;
 namespace {
 
 const std::string HeroineLayout = "scenes/quorvel_account/quorvel_account_6.ExportJson";
+const std::string AstrolabeLayout = "scenes/quorvel_account/quorvel_account_5.ExportJson";
 
 namespace tag {
 enum { AstrolabeBar = 124, FirstWheel = 129, Caption = 133, Title = 150, Figure = 153, HeroineBar = 156, Tip = 162 };
@@ -97,7 +98,10 @@ void LoadLayer::onEnter() {
     startLoading();
 }
 
-void LoadLayer::loadAheadForHub() { eng::layouts::loadAhead(HeroineLayout); }
+void LoadLayer::loadAhead() {
+    eng::layouts::loadAhead(HeroineLayout);
+    eng::layouts::keepPictures(AstrolabeLayout);
+}
 
 eng::LoadingBar& LoadLayer::showHeroine() {
     eng::Widget& root = ui::addLayout(*this, HeroineLayout);
@@ -122,7 +126,7 @@ eng::LoadingBar& LoadLayer::showAstrolabe() {
     constexpr Turn WheelTurns[] = {{0.4f, 90}, {0.3f, -90}, {0.8f, -90}, {0.1f, 90}};
     constexpr float FadeSeconds = 0.25f;
 
-    eng::Widget& root = ui::addLayout(*this, "scenes/quorvel_account/quorvel_account_5.ExportJson");
+    eng::Widget& root = ui::addLayout(*this, AstrolabeLayout);
     for (int wheel = tag::FirstWheel; const Turn& turn : WheelTurns)
         root.get(wheel++).runAction(act::forever(act::rotateBy(turn.seconds, turn.degrees)));
     root.get(tag::Caption)

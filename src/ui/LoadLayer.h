@@ -18,8 +18,9 @@ public:
 
     // Replaces the running scene. `next` is the screen to go on to; only Story and the fights need one.
     static void open(Type type, eng::Node* next = nullptr, std::vector<int> cardIds = {});
-    // Loads ahead the pictures of the loading screen that leads into the hub, while the login waits for the player.
-    static void loadAheadForHub();
+    // While the login waits for the player: loads ahead the pictures of the loading screen that leads into the hub, and
+    // those of the one before fights and maps, which stay loaded since it opens so often.
+    static void loadAhead();
     static void openOver(eng::Node& opener, Type type, eng::Node* battle, std::vector<int> cardIds, int zOrder = 0);
 
 protected:

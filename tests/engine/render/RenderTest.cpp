@@ -245,6 +245,13 @@ TEST_F(Drawing, BackgroundLoadsAlwaysCompleteAndUnusedTexturesAreDropped) {
     addSprite(scene(), "used.png", {0, 0});
     textures::dropUnused();
     EXPECT_EQ(Texture::totalBytes(), 10u * 10 * 4);
+
+    writePicture("kept.png", 20, Red);
+    textures::keep("kept.png");
+    while (PendingWork::any()) step();
+    textures::dropUnused();
+    textures::keepWithin(0);
+    EXPECT_EQ(Texture::totalBytes(), 10u * 10 * 4 + 20 * 20 * 4) << "what is kept stays, and what is shown";
 }
 
 TEST_F(Drawing, ACacheOverItsBudgetForgetsTheTexturesAskedForLongestAgoThatNoNodeHolds) {
