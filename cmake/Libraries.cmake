@@ -3,8 +3,8 @@ find_package(Threads REQUIRED)
 find_package(GTest REQUIRED)
 
 # Each library is the target PkgConfig::<name>. glm, RapidJSON, CLI11 and Asio are headers only.
-foreach(name sdl2 SDL2_image libpng libdeflate SDL2_mixer glesv2 freetype2 fmt pugixml zlib luajit libcurl sqlite3
-             libsodium cpp-httplib librsvg-2.0 cairo sndfile)
+foreach(name sdl2 SDL2_image libpng libjpeg libdeflate SDL2_mixer glesv2 freetype2 fmt pugixml zlib luajit libcurl
+             sqlite3 libsodium cpp-httplib librsvg-2.0 cairo sndfile)
     pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET ${name})
     # Their feature macros are the defaults anyway, and would keep the precompiled header from being used. Those of
     # cpp-httplib decide the size of its classes and must stay.

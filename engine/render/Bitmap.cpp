@@ -1,10 +1,12 @@
 #include "engine/render/Bitmap.h"
 
 #include <SDL_image.h>
+#include <jpeglib.h>
 #include <libdeflate.h>
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <csetjmp>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
@@ -147,6 +149,56 @@ std::optional<Bitmap> decodeUnfiltered(std::string_view bytes) {
 
 }  // namespace png
 
+// A JPEG is decoded straight into the bitmap's memory as RGBA, in one pass.
+namespace jpeg {
+
+struct Failure {
+    jpeg_error_mgr manager;
+    std::jmp_buf back;
+};
+
+// Nothing in this frame has a destructor to skip, so the decoder's errors may jump back into it.
+bool decodeInto(std::string_view bytes, jpeg_decompress_struct& decoder, Failure& failure, Bitmap& bitmap) {
+    if (setjmp(failure.back)) return false;
+    jpeg_create_decompress(&decoder);
+    jpeg_mem_src(&decoder, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    if (jpeg_read_header(&decoder, TRUE) != JPEG_HEADER_OK) return false;
+    decoder.out_color_space = JCS_EXT_RGBA;
+    jpeg_start_decompress(&decoder);
+    const bool sized = decoder.output_width > 0 && decoder.output_height > 0 && decoder.output_width <= LargestSide &&
+                       decoder.output_height <= LargestSide;
+    if (!sized || decoder.output_components != 4) return false;
+
+    bitmap.width = static_cast<int>(decoder.output_width);
+    bitmap.height = static_cast<int>(decoder.output_height);
+    const size_t count = static_cast<size_t>(bitmap.width) * bitmap.height;
+    bitmap.pixels.reserve(count);
+    preferHugePages(bitmap.pixels.data(), count * sizeof(Color));
+    bitmap.pixels.resize(count);
+    while (decoder.output_scanline < decoder.output_height) {
+        auto* row = reinterpret_cast<JSAMPROW>(bitmap.pixels.data() + size_t{decoder.output_scanline} * bitmap.width);
+        jpeg_read_scanlines(&decoder, &row, 1);
+    }
+    jpeg_finish_decompress(&decoder);
+    return true;
+}
+
+std::optional<Bitmap> decode(std::string_view bytes) {
+    jpeg_decompress_struct decoder{};
+    Failure failure{};
+    decoder.err = jpeg_std_error(&failure.manager);
+    failure.manager.error_exit = [](j_common_ptr common) {
+        std::longjmp(reinterpret_cast<Failure*>(common->err)->back, 1);
+    };
+    failure.manager.output_message = [](j_common_ptr) {};
+    Bitmap bitmap;
+    const bool decoded = decodeInto(bytes, decoder, failure, bitmap);
+    jpeg_destroy_decompress(&decoder);
+    return decoded ? std::optional(std::move(bitmap)) : std::nullopt;
+}
+
+}  // namespace jpeg
+
 }  // namespace
 
 void prepareDecoders() {
@@ -166,9 +218,6 @@ std::optional<Bitmap> Bitmap::load(const std::string& file) {
 }
 
 std::optional<Bitmap> Bitmap::decode(std::string_view bytes, const std::string& file) {
-    if (auto bitmap = png::decodeUnfiltered(bytes)) return bitmap;
-    prepareDecoders();
-
     // Only the two kinds of the package: SDL_image would try every kind that it knows.
     const bool isPng = bytes.starts_with(png::Signature);
     const bool isJpeg = bytes.size() >= jpeg::MarkerBytes && static_cast<uint8_t>(bytes[0]) == jpeg::Mark &&
@@ -177,6 +226,9 @@ std::optional<Bitmap> Bitmap::decode(std::string_view bytes, const std::string& 
         reportMissing(file, "not a PNG or JPEG");
         return std::nullopt;
     }
+    if (auto bitmap = isPng ? png::decodeUnfiltered(bytes) : jpeg::decode(bytes)) return bitmap;
+
+    prepareDecoders();
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(
         SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
     Surface surface(isPng ? IMG_LoadPNG_RW(source.get()) : IMG_LoadJPG_RW(source.get()), SDL_FreeSurface);
