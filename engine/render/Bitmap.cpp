@@ -41,7 +41,11 @@ void* sdlRealloc(void* block, size_t bytes) { return std::realloc(block, bytes);
 void sdlFree(void* block) { std::free(block); }
 
 // Larger than any picture of the package, and as large as GL textures may be.
-constexpr int LargestSide = 1 << 14;
+constexpr uint32_t LargestSide = 1 << 14;
+
+bool fitsATexture(uint32_t width, uint32_t height) {
+    return width > 0 && height > 0 && width <= LargestSide && height <= LargestSide;
+}
 
 // The markers and offsets of a JPEG's header.
 namespace jpeg {
@@ -83,21 +87,23 @@ std::optional<Header> readChunks(std::string_view bytes) {
         const size_t data = at + LengthBytes + TypeBytes;
         if (length > bytes.size() - data - CheckBytes) return std::nullopt;
         const std::string_view content = bytes.substr(data, length);
+        // The header comes first, and only once.
+        if ((type == "IHDR") != (at == Signature.size())) return std::nullopt;
         if (type == "IHDR") {
             // Then the compression, the filtering and the interlacing, whose only plain choice is 0.
             constexpr size_t HeaderBytes = 13, HeightAt = 4, DepthAt = 8, KindAt = 9;
             constexpr std::string_view PlainMethods("\0\0\0", 3);
             if (length != HeaderBytes) return std::nullopt;
-            header.width = static_cast<int>(std::min<uint32_t>(bigEndian(content, 0), LargestSide + 1));
-            header.height = static_cast<int>(std::min<uint32_t>(bigEndian(content, HeightAt), LargestSide + 1));
+            const uint32_t width = bigEndian(content, 0), height = bigEndian(content, HeightAt);
+            if (!fitsATexture(width, height)) return std::nullopt;
+            header.width = static_cast<int>(width);
+            header.height = static_cast<int>(height);
             plain =
                 content[DepthAt] == EightBits && content[KindAt] == Rgba && content.substr(KindAt + 1) == PlainMethods;
         } else if (type == "IDAT") {
             header.compressed.append(content);
         } else if (type == "IEND") {
-            const bool sized =
-                header.width > 0 && header.height > 0 && header.width <= LargestSide && header.height <= LargestSide;
-            return plain && sized ? std::optional(std::move(header)) : std::nullopt;
+            return plain ? std::optional(std::move(header)) : std::nullopt;
         }
         at = data + length + CheckBytes;
     }
@@ -110,10 +116,14 @@ std::optional<Bitmap> decodeUnfiltered(std::string_view bytes) {
     const size_t rowBytes = 1 + static_cast<size_t>(header->width) * sizeof(Color);
     const size_t count = static_cast<size_t>(header->width) * header->height;
 
+    // No memory is taken for more than the data could hold: deflate makes at most 1032 bytes of each.
+    constexpr size_t MostInflation = 1032;
+    const size_t inflatedBytes = rowBytes * header->height;
+    if (inflatedBytes / MostInflation > header->compressed.size()) return std::nullopt;
+
     // The rows are inflated into the bitmap's own memory, each a filter byte longer than its pixels, and then moved
     // down into place; a pixel is never written before it has been read.
     Bitmap bitmap{header->width, header->height};
-    const size_t inflatedBytes = rowBytes * header->height;
     bitmap.pixels.reserve((inflatedBytes + sizeof(Color) - 1) / sizeof(Color));
     preferHugePages(bitmap.pixels.data(), bitmap.pixels.capacity() * sizeof(Color));
     bitmap.pixels.resize(bitmap.pixels.capacity());
@@ -163,11 +173,11 @@ bool decodeInto(std::string_view bytes, jpeg_decompress_struct& decoder, Failure
     jpeg_create_decompress(&decoder);
     jpeg_mem_src(&decoder, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     if (jpeg_read_header(&decoder, TRUE) != JPEG_HEADER_OK) return false;
+    // Before the decoder takes memory for the whole picture.
+    if (!fitsATexture(decoder.image_width, decoder.image_height)) return false;
     decoder.out_color_space = JCS_EXT_RGBA;
     jpeg_start_decompress(&decoder);
-    const bool sized = decoder.output_width > 0 && decoder.output_height > 0 && decoder.output_width <= LargestSide &&
-                       decoder.output_height <= LargestSide;
-    if (!sized || decoder.output_components != 4) return false;
+    if (!fitsATexture(decoder.output_width, decoder.output_height) || decoder.output_components != 4) return false;
 
     bitmap.width = static_cast<int>(decoder.output_width);
     bitmap.height = static_cast<int>(decoder.output_height);
@@ -267,12 +277,12 @@ std::optional<PixelSize> Bitmap::sizeOf(std::string_view bytes) {
     const auto bigEndian = [&](size_t at, int count) {
         uint32_t value = 0;
         for (int i = 0; i < count; ++i) value = value << 8 | byte(at + i);
-        return static_cast<int>(std::min<uint32_t>(value, LargestSide + 1));
+        return value;
     };
     // A texture of the size is made at once, and stays clear when its picture cannot be decoded.
-    const auto valid = [](PixelSize size) {
-        const bool fits = size.width <= LargestSide && size.height <= LargestSide;
-        return size.width > 0 && size.height > 0 && fits ? std::optional(size) : std::nullopt;
+    const auto valid = [](uint32_t width, uint32_t height) -> std::optional<PixelSize> {
+        if (!fitsATexture(width, height)) return std::nullopt;
+        return PixelSize{static_cast<int>(width), static_cast<int>(height)};
     };
 
     // The first chunk of a PNG is its header, which starts with the width and the height.
@@ -280,7 +290,7 @@ std::optional<PixelSize> Bitmap::sizeOf(std::string_view bytes) {
     if (bytes.starts_with(PngStart)) {
         constexpr size_t SizeAt = 16, IntBytes = 4;
         if (bytes.size() < SizeAt + 2 * IntBytes) return std::nullopt;
-        return valid({bigEndian(SizeAt, IntBytes), bigEndian(SizeAt + IntBytes, IntBytes)});
+        return valid(bigEndian(SizeAt, IntBytes), bigEndian(SizeAt + IntBytes, IntBytes));
     }
 
     // A JPEG is a run of segments, each after a marker byte, most with a length; a frame's holds the height and then
@@ -303,8 +313,8 @@ std::optional<PixelSize> Bitmap::sizeOf(std::string_view bytes) {
                              marker != jpeg::Extension && marker != jpeg::ArithmeticTable;
         if (isFrame) {
             if (at + jpeg::WidthAt + jpeg::SideBytes > bytes.size()) return std::nullopt;
-            return valid(
-                {bigEndian(at + jpeg::WidthAt, jpeg::SideBytes), bigEndian(at + jpeg::HeightAt, jpeg::SideBytes)});
+            return valid(bigEndian(at + jpeg::WidthAt, jpeg::SideBytes),
+                         bigEndian(at + jpeg::HeightAt, jpeg::SideBytes));
         }
         at += jpeg::MarkerBytes + static_cast<size_t>(bigEndian(at + jpeg::MarkerBytes, jpeg::LengthBytes));
     }

@@ -342,11 +342,19 @@ TEST(BakedPictures, DecodeAsAnyPngDoesAndDamagedOnesFailCleanly) {
     ASSERT_TRUE(differences);
     EXPECT_EQ(differences->at(4, 2), (Color{10, 20, 30}));
 
+    // Only the general decoder looks at the chunks' checks: it is not the one that reads the baker's pictures.
+    std::string unchecked = baked;
+    unchecked[baked.find("IDAT") + 4 + 16] ^= 0x55;
+    EXPECT_TRUE(Bitmap::decode(unchecked, "unchecked.png"));
+
+    // Cut short, spoilt data, and a second header that would change the size.
     std::string spoilt = baked;
     spoilt[baked.find("IDAT") + 8] ^= 0x55;
-    for (const std::string& damaged : {baked.substr(0, baked.size() / 2), baked.substr(0, baked.size() - 12), spoilt}) {
-        const auto bitmap = Bitmap::decode(damaged, "damaged.png");
-        EXPECT_TRUE(!bitmap || bitmap->pixels.size() == static_cast<size_t>(Width * Height)) << damaged.size();
+    const std::string header = baked.substr(8, 25);
+    std::string twoHeaders = baked;
+    twoHeaders.insert(33, header);
+    for (const std::string& damaged : {baked.substr(0, baked.size() / 2), spoilt, twoHeaders}) {
+        EXPECT_FALSE(Bitmap::decode(damaged, "damaged.png")) << damaged.size();
     }
 }
 
@@ -420,6 +428,12 @@ TEST(PictureHeaders, GiveTheSizeOfAPngOrAJpegAndNothingForOtherBytes) {
         EXPECT_EQ(size->width, 300);
         EXPECT_EQ(size->height, 7);
     }
+    // A segment longer than any side comes before the frame.
+    const std::string longSegment =
+        jpeg.substr(0, 2) + "\xFF\xE1\x4E\x20"s + std::string(20000 - 2, 'x') + jpeg.substr(2);
+    ASSERT_TRUE(Bitmap::sizeOf(longSegment));
+    EXPECT_EQ(Bitmap::sizeOf(longSegment)->width, 300);
+
     // A texture of the size is made at once, so a size past any texture's is no picture.
     std::string vast = png;
     vast.replace(16, 4, "\xFF\xFF\xFF\xF0");
