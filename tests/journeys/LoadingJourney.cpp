@@ -1,6 +1,9 @@
+#include "data/ConstantsLoader.h"
 #include "data/DatabaseMgr.h"
+#include "data/MajorInfo.h"
 #include "data/sheets/BattleRows.h"
 #include "data/sheets/CardRows.h"
+#include "engine/armature/ArmatureCache.h"
 #include "tests/journeys/support/Journey.h"
 #include "ui/LoadLayer.h"
 #include "ui/SheetSets.h"
@@ -33,6 +36,26 @@ TEST_F(LoadingJourney, ABattleTakesTheLoadingScreensPlace) {
     shot("loading-battle");
     waitFor("Fight");
     EXPECT_FALSE(shows("layerAccount"));
+}
+
+TEST_F(LoadingJourney, TheHubsLoadingScreenShowsAtOnceAndItsHeroineStepsInOnceHerPictureIsThere) {
+    constexpr int Figure = 153;  // where she stands
+    const auto figures = [&] { return node(Figure).children().size(); };
+    // Without cards, she is the default heroine, whom the login may have shown.
+    MajorInfo::getInstance()->cards.clear();
+    eng::armatures::unload(ConstantsLoader::soldierConf(PlayerState::DefaultAvatar)->showcaseFile);
+
+    LoadLayer::open(LoadLayer::Hub);
+    const int first = waitFor("LoadLayer")->serial();
+    EXPECT_EQ(figures(), 0u) << "the screen does not wait for her";
+    waitUntil([&] { return figures() == 1; }, "the heroine");
+    step(1);
+    EXPECT_EQ(figures(), 1u);
+
+    // Her picture is there now, so the next one shows her at once.
+    LoadLayer::open(LoadLayer::Hub);
+    waitUntil([&] { return waitFor("LoadLayer")->serial() != first; }, "the second loading screen");
+    EXPECT_EQ(figures(), 1u);
 }
 
 TEST_F(LoadingJourney, ACardBringsTheSheetsOfWhatItHas) {
