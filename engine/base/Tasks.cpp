@@ -23,7 +23,7 @@ public:
     Loaders() {
         // A screen's pictures decode side by side, leaving a core to the main thread.
         const int count = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, MinThreads, MaxThreads);
-        _mostAhead = count / 2;
+        _mostAhead = count / ShareOfThreadsAhead;
         for (int i = 0; i < count; ++i) _threads.emplace_back([this](std::stop_token stop) { serve(stop); });
     }
 
@@ -42,6 +42,8 @@ public:
 
 private:
     static constexpr int MinThreads = 2, MaxThreads = 6;
+    // Work loaded ahead takes at most a half of them, so that a screen's own pictures find a thread free.
+    static constexpr int ShareOfThreadsAhead = 2;
 
     struct Job {
         int id;
@@ -84,8 +86,8 @@ private:
         if (entry && entry.mapped().done) entry.mapped().done();
     }
 
-    int _mostAhead = 1;
-    int _ahead = 0;  // threads at work that is not urgent
+    int _mostAhead = 1;  // threads at work that is not urgent, at most
+    int _ahead = 0;      // threads at work that is not urgent
     int _lastId = 0;
     std::map<int, Completion> _completions;
     std::mutex _mutex;

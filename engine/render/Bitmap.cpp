@@ -54,7 +54,35 @@ constexpr uint8_t FirstFrame = 0xC0, LastFrame = 0xCF, HuffmanTable = 0xC4, Exte
 constexpr size_t MarkerBytes = 2, LengthBytes = 2, HeightAt = 5, WidthAt = 7, SideBytes = 2;
 }  // namespace jpeg
 
-Color premultiplied(Color pixel) { return pixel.a == 255 ? pixel : pixel * Color{pixel.a, pixel.a, pixel.a}; }
+// The number in `count` bytes from `at`, the most significant first.
+uint32_t bigEndian(std::string_view bytes, size_t at, size_t count) {
+    uint32_t value = 0;
+    for (size_t i = 0; i < count; ++i) value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
+    return value;
+}
+
+// Room for `count` pixels, in huge pages where they can be had.
+void makeRoom(Bitmap& bitmap, size_t count) {
+    bitmap.pixels.reserve(count);
+    preferHugePages(bitmap.pixels.data(), count * sizeof(Color));
+    bitmap.pixels.resize(count);
+}
+
+// Straight RGBA in, premultiplied out: each colour times alpha, (x * a + 127) / 255 as Color's product has it,
+// without dividing. `out` may be `in`, or lie before it.
+void premultiplyRow(const uint8_t* in, uint8_t* out, int width) {
+    constexpr size_t Red = 0, Green = 1, Blue = 2, Alpha = 3;
+    const auto times = [](unsigned x, unsigned a) {
+        const unsigned product = x * a + 128;
+        return static_cast<uint8_t>((product + (product >> 8)) >> 8);
+    };
+    for (const uint8_t* end = in + static_cast<size_t>(width) * sizeof(Color); in != end;
+         in += sizeof(Color), out += sizeof(Color)) {
+        const uint8_t alpha = in[Alpha];
+        const uint8_t red = times(in[Red], alpha), green = times(in[Green], alpha), blue = times(in[Blue], alpha);
+        out[Red] = red, out[Green] = green, out[Blue] = blue, out[Alpha] = alpha;
+    }
+}
 
 // The baker stores every row unfiltered, so that reading one of its PNGs is inflating the rows and premultiplying
 // them, here in one pass over memory and at twice the speed of the general decoder. Any other PNG, and one that does
@@ -62,14 +90,8 @@ Color premultiplied(Color pixel) { return pixel.a == 255 ? pixel : pixel * Color
 namespace png {
 
 constexpr std::string_view Signature("\x89PNG\r\n\x1a\n", 8);
-constexpr size_t LengthBytes = 4, TypeBytes = 4, CheckBytes = 4;
+constexpr size_t LengthBytes = 4, TypeBytes = 4, CheckBytes = 4, SideBytes = 4;
 constexpr uint8_t EightBits = 8, Rgba = 6, Unfiltered = 0;
-
-uint32_t bigEndian(std::string_view bytes, size_t at) {
-    uint32_t value = 0;
-    for (size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
-    return value;
-}
 
 struct Header {
     int width = 0, height = 0;
@@ -82,7 +104,7 @@ std::optional<Header> readChunks(std::string_view bytes) {
     Header header;
     bool plain = false;
     for (size_t at = Signature.size(); at + LengthBytes + TypeBytes + CheckBytes <= bytes.size();) {
-        const size_t length = bigEndian(bytes, at);
+        const size_t length = bigEndian(bytes, at, LengthBytes);
         const std::string_view type = bytes.substr(at + LengthBytes, TypeBytes);
         const size_t data = at + LengthBytes + TypeBytes;
         if (length > bytes.size() - data - CheckBytes) return std::nullopt;
@@ -94,7 +116,7 @@ std::optional<Header> readChunks(std::string_view bytes) {
             constexpr size_t HeaderBytes = 13, HeightAt = 4, DepthAt = 8, KindAt = 9;
             constexpr std::string_view PlainMethods("\0\0\0", 3);
             if (length != HeaderBytes) return std::nullopt;
-            const uint32_t width = bigEndian(content, 0), height = bigEndian(content, HeightAt);
+            const uint32_t width = bigEndian(content, 0, SideBytes), height = bigEndian(content, HeightAt, SideBytes);
             if (!fitsATexture(width, height)) return std::nullopt;
             header.width = static_cast<int>(width);
             header.height = static_cast<int>(height);
@@ -124,9 +146,7 @@ std::optional<Bitmap> decodeUnfiltered(std::string_view bytes) {
     // The rows are inflated into the bitmap's own memory, each a filter byte longer than its pixels, and then moved
     // down into place; a pixel is never written before it has been read.
     Bitmap bitmap{header->width, header->height};
-    bitmap.pixels.reserve((inflatedBytes + sizeof(Color) - 1) / sizeof(Color));
-    preferHugePages(bitmap.pixels.data(), bitmap.pixels.capacity() * sizeof(Color));
-    bitmap.pixels.resize(bitmap.pixels.capacity());
+    makeRoom(bitmap, (inflatedBytes + sizeof(Color) - 1) / sizeof(Color));
     auto* const inflated = reinterpret_cast<uint8_t*>(bitmap.pixels.data());
 
     thread_local const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflater(
@@ -138,20 +158,10 @@ std::optional<Bitmap> decodeUnfiltered(std::string_view bytes) {
         written != inflatedBytes) {
         return std::nullopt;
     }
-    // (x * a + 127) / 255, as Color's product has it, without dividing.
-    const auto times = [](unsigned x, unsigned a) {
-        const unsigned product = x * a + 128;
-        return static_cast<uint8_t>((product + (product >> 8)) >> 8);
-    };
     for (int y = 0; y < bitmap.height; ++y) {
-        const uint8_t* in = inflated + rowBytes * y;
-        if (*in++ != Unfiltered) return std::nullopt;
-        uint8_t* out = inflated + static_cast<size_t>(y) * bitmap.width * sizeof(Color);
-        for (const uint8_t* end = in + bitmap.width * sizeof(Color); in != end; in += 4, out += 4) {
-            const uint8_t alpha = in[3];
-            const uint8_t red = times(in[0], alpha), green = times(in[1], alpha), blue = times(in[2], alpha);
-            out[0] = red, out[1] = green, out[2] = blue, out[3] = alpha;
-        }
+        const uint8_t* row = inflated + rowBytes * y;
+        if (row[0] != Unfiltered) return std::nullopt;
+        premultiplyRow(row + 1, inflated + static_cast<size_t>(y) * bitmap.width * sizeof(Color), bitmap.width);
     }
     bitmap.pixels.resize(count);
     return bitmap;
@@ -177,14 +187,12 @@ bool decodeInto(std::string_view bytes, jpeg_decompress_struct& decoder, Failure
     if (!fitsATexture(decoder.image_width, decoder.image_height)) return false;
     decoder.out_color_space = JCS_EXT_RGBA;
     jpeg_start_decompress(&decoder);
-    if (!fitsATexture(decoder.output_width, decoder.output_height) || decoder.output_components != 4) return false;
+    if (!fitsATexture(decoder.output_width, decoder.output_height) || decoder.output_components != sizeof(Color))
+        return false;
 
     bitmap.width = static_cast<int>(decoder.output_width);
     bitmap.height = static_cast<int>(decoder.output_height);
-    const size_t count = static_cast<size_t>(bitmap.width) * bitmap.height;
-    bitmap.pixels.reserve(count);
-    preferHugePages(bitmap.pixels.data(), count * sizeof(Color));
-    bitmap.pixels.resize(count);
+    makeRoom(bitmap, static_cast<size_t>(bitmap.width) * bitmap.height);
     while (decoder.output_scanline < decoder.output_height) {
         auto* row = reinterpret_cast<JSAMPROW>(bitmap.pixels.data() + size_t{decoder.output_scanline} * bitmap.width);
         jpeg_read_scanlines(&decoder, &row, 1);
@@ -255,10 +263,7 @@ std::optional<Bitmap> Bitmap::decode(std::string_view bytes, const std::string& 
     }
 
     Bitmap bitmap{surface->w, surface->h};
-    const size_t count = static_cast<size_t>(bitmap.width) * bitmap.height;
-    bitmap.pixels.reserve(count);
-    preferHugePages(bitmap.pixels.data(), count * sizeof(Color));
-    bitmap.pixels.resize(count);
+    makeRoom(bitmap, static_cast<size_t>(bitmap.width) * bitmap.height);
     for (int y = 0; y < bitmap.height; ++y) {
         const auto* row = static_cast<const uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
         const auto out = bitmap.pixels.begin() + static_cast<ptrdiff_t>(y) * bitmap.width;
@@ -266,19 +271,13 @@ std::optional<Bitmap> Bitmap::decode(std::string_view bytes, const std::string& 
             for (int x = 0; x < bitmap.width; ++x, row += 3) out[x] = Color{row[0], row[1], row[2]};
             continue;
         }
-        std::transform(reinterpret_cast<const Color*>(row), reinterpret_cast<const Color*>(row) + bitmap.width, out,
-                       premultiplied);
+        premultiplyRow(row, reinterpret_cast<uint8_t*>(&*out), bitmap.width);
     }
     return bitmap;
 }
 
 std::optional<PixelSize> Bitmap::sizeOf(std::string_view bytes) {
     const auto byte = [&](size_t at) { return static_cast<uint8_t>(bytes[at]); };
-    const auto bigEndian = [&](size_t at, int count) {
-        uint32_t value = 0;
-        for (int i = 0; i < count; ++i) value = value << 8 | byte(at + i);
-        return value;
-    };
     // A texture of the size is made at once, and stays clear when its picture cannot be decoded.
     const auto valid = [](uint32_t width, uint32_t height) -> std::optional<PixelSize> {
         if (!fitsATexture(width, height)) return std::nullopt;
@@ -290,7 +289,7 @@ std::optional<PixelSize> Bitmap::sizeOf(std::string_view bytes) {
     if (bytes.starts_with(PngStart)) {
         constexpr size_t SizeAt = 16, IntBytes = 4;
         if (bytes.size() < SizeAt + 2 * IntBytes) return std::nullopt;
-        return valid(bigEndian(SizeAt, IntBytes), bigEndian(SizeAt + IntBytes, IntBytes));
+        return valid(bigEndian(bytes, SizeAt, IntBytes), bigEndian(bytes, SizeAt + IntBytes, IntBytes));
     }
 
     // A JPEG is a run of segments, each after a marker byte, most with a length; a frame's holds the height and then
@@ -313,10 +312,10 @@ std::optional<PixelSize> Bitmap::sizeOf(std::string_view bytes) {
                              marker != jpeg::Extension && marker != jpeg::ArithmeticTable;
         if (isFrame) {
             if (at + jpeg::WidthAt + jpeg::SideBytes > bytes.size()) return std::nullopt;
-            return valid(bigEndian(at + jpeg::WidthAt, jpeg::SideBytes),
-                         bigEndian(at + jpeg::HeightAt, jpeg::SideBytes));
+            return valid(bigEndian(bytes, at + jpeg::WidthAt, jpeg::SideBytes),
+                         bigEndian(bytes, at + jpeg::HeightAt, jpeg::SideBytes));
         }
-        at += jpeg::MarkerBytes + static_cast<size_t>(bigEndian(at + jpeg::MarkerBytes, jpeg::LengthBytes));
+        at += jpeg::MarkerBytes + bigEndian(bytes, at + jpeg::MarkerBytes, jpeg::LengthBytes);
     }
     return std::nullopt;
 }

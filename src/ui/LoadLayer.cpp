@@ -57,9 +57,11 @@ void addRunner(eng::LoadingBar& bar, int cardId) {
 // Out of the night's shade, a step closer: a fade would show her parts through each other.
 void bringInFigure(eng::Node& figures, int cardId) {
     constexpr float Seconds = 0.25f, Scale = 1.5f, FromScale = 1.4f;
-    constexpr eng::Color Shade{40, 30, 70};
-    eng::Node* figure = figures.addChild(cast::showcase(cardId, 0, cast::Pose::Standing));
-    figure->setPosition({240, 210});
+    constexpr eng::Color Shade{40, 30, 70};  // the night behind her
+    constexpr eng::Vec2 Feet{240, 210};      // in the figure's panel
+    constexpr int Rank = 0;
+    eng::Node* figure = figures.addChild(cast::showcase(cardId, Rank, cast::Pose::Standing));
+    figure->setPosition(Feet);
     figure->setScale(FromScale);
     figure->setColor(Shade);
     figure->runAction(act::together(

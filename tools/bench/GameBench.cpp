@@ -165,7 +165,8 @@ void printRounds(int rounds) {
 
 void Session::frame() {
     // Decoding pictures is the one wait that the player sees, so it is looked at more often.
-    const auto pause = eng::textures::isAwaited() ? std::chrono::milliseconds(1) : std::chrono::milliseconds(10);
+    constexpr auto WhileDecoding = std::chrono::milliseconds(1), Otherwise = std::chrono::milliseconds(10);
+    const auto pause = eng::textures::isAwaited() ? WhileDecoding : Otherwise;
     if (_driver.isOutstanding()) std::this_thread::sleep_for(pause);
     const auto start = Clock::now();
     _driver.drawnFrame();
