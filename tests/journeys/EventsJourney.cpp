@@ -306,6 +306,9 @@ TEST_F(EventsJourney, TheActivityCentreServesAMealAndPaysTheMonthCard) {
     press(FusionTab, Centre);
     step(0.5f);
     shot("events-fusion");
+    // The page lies under the centre's header: one title, and the tabs in the clear.
+    EXPECT_TRUE(sees("Events", Centre));
+    EXPECT_FALSE(sees("Soul fusion", Centre));
     tap(Tourney, Centre);
     EXPECT_TRUE(sees("coming soon"));
     shot("events-coming-soon", Toasts::Shown);

@@ -21,7 +21,7 @@ protected:
         BGMgr::addBG(host, "bg_1.jpg");
         host->addChild(fuseLayer::create());
         SceneMgr::getInstance()->replace(host);
-        waitText("Soul fusion");
+        waitText("Free fusions left today");
     }
     std::vector<std::string> counts() {
         std::vector<std::string> texts;
