@@ -9,7 +9,12 @@ namespace {
 
 class SheetsTest : public testing::Test {
 protected:
-    SheetsTest() { eng::files::setSearchPaths({package.path()}); }
+    SheetsTest() {
+        // Whatever an earlier test loaded is not this package's.
+        Singletons::destroyAll();
+        ReleaseString();
+        eng::files::setSearchPaths({package.path()});
+    }
     ~SheetsTest() override {
         Singletons::destroyAll();
         ReleaseString();
