@@ -22,6 +22,7 @@
 #include "hub/HubTags.h"
 #include "hub/MainLayerCircleItemNode.h"
 #include "hub/MainNoticeLayout.h"
+#include "replies/RecNotification.h"
 #include "ui/Layout.h"
 #include "ui/Sounds.h"
 #include "ui/effects/effectsMgr.h"
@@ -228,6 +229,8 @@ void MainLayer::askToQuit() {
     // The tutorial's shade takes every touch but those on its hole, so a box beneath it could not be answered.
     const Node* guide = child(NewbieGuide::Tag);
     if (guide && guide->isVisible()) return;
+    // The connection-lost dialog is modal: a box under it would only show once the connection is back.
+    if (RecNotification::isShown()) return;
     if (!child(MessageBoxTest::Tag)) MessageBoxTest::ask(this, lang::text(text_id::QuitGame), [] { director().end(); });
 }
 

@@ -32,6 +32,8 @@ RecNotification* RecNotification::sharedRecLayer() {
     return m_rec;
 }
 
+bool RecNotification::isShown() { return m_rec && m_rec->parent() == eng::director().runningScene(); }
+
 void RecNotification::globalReconnectCalllback() {
     RecNotification* dialog = sharedRecLayer();
     dialog->hideWaiting();

@@ -8,6 +8,8 @@ public:
     static eng::Ref<RecNotification> create() { return eng::make<RecNotification>(); }
     // The dialog on the running scene, which is added if it is not there.
     static RecNotification* sharedRecLayer();
+    // Whether the dialog is on the running scene, retrying or waiting for an answer: nothing beneath it may open.
+    static bool isShown();
     // The socket manager's callback for a lost connection.
     static void globalReconnectCalllback();
 

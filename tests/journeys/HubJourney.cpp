@@ -147,6 +147,25 @@ TEST_F(HubJourney, LockedFeaturesSayWhenTheyOpenAndBackAsksOnceBeforeQuitting) {
     EXPECT_TRUE(eng::director().hasEnded());
 }
 
+TEST_F(HubJourney, BackUnderTheConnectionLostDialogOpensNothing) {
+    constexpr int Retry = 4;
+    enterAsVeteran();
+    cutConnection();
+    const auto dialogCount = [] { return drive::visibleNodes(drive::ofClass("RecNotification")).size(); };
+    waitUntil([&] { return dialogCount() == 1; }, "the connection-lost dialog");
+    back();
+    step(0.5f);
+    EXPECT_FALSE(shows("MessageBoxTest"));
+
+    tapAt(node(Retry, "RecNotification").worldBounds().centre());
+    back();  // while the retry waits for its answer
+    waitGone("RecNotification");
+    settle();
+    EXPECT_FALSE(shows("MessageBoxTest")) << "no box left over from the dialog's time";
+    back();
+    EXPECT_EQ(drive::visibleNodes(drive::ofClass("MessageBoxTest")).size(), 1u);
+}
+
 TEST_F(HubJourney, TheDailyNoticeRewardsARatingOnce) {
     constexpr int Facebook = 15, Close = 5;
     enterAsVeteran();
