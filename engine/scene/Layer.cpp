@@ -37,6 +37,7 @@ Scene::Scene() { Node::setSize(windowSize()); }
 Ref<Scene> Scene::create(Node* content) {
     const Ref<Scene> scene = make<Scene>();
     scene->addChild(content);
+    scene->_content = content;
     return scene;
 }
 

@@ -44,6 +44,11 @@ public:
     Scene();
     // A scene, holding `content` if that is given.
     static Ref<Scene> create(Node* content = nullptr);
+    // What the scene was made with, while it holds it; whatever is added later lies over it.
+    Node* content() const { return _content && _content->parent() == this ? _content.get() : nullptr; }
+
+private:
+    Weak<Node> _content;
 };
 
 }  // namespace eng

@@ -402,25 +402,39 @@ TEST_F(EventsJourney, ATasksGoComesBackToTheBoard) {
     const std::vector<std::pair<std::string, std::string>> tasks{
         {"story stage", "layerPass"}, {"arena's ladder", "ArenaMainLayer"}, {"Give a heroine", "layerQuorvel"}};
     enterAsVeteran();
-    open(hub_tag::Rewards, "RewardLayer");
-    tapText("Daily board");
-    settle();
-    tapAt(drive::centreOf(node(FirstDie, Page)));
-    waitUntil([&] { return !all(TaskText, Page).empty(); }, "a task");
-    for (const auto& [task, screen] : tasks) {
-        for (int skips = 0; textOf(TaskText, Page).find(task) == std::string::npos; ++skips) {
-            ASSERT_LT(skips, 40) << "no task to " << task;
-            tap(Skip, Page);
-            waitText("OK");
-            confirm();
-        }
-        tap(Go, Page);
-        waitFor(screen);
+    // The board is the reward centre's tab, and the tasks screen's too, which the hub opens over itself.
+    const std::vector<std::function<void()>> ways{[&] {
+                                                      open(hub_tag::Rewards, "RewardLayer");
+                                                      tapText("Daily board");
+                                                  },
+                                                  [&] {
+                                                      open(hub_tag::Tasks, Page);
+                                                      press(DailyTab, Page);
+                                                  }};
+    for (size_t way = 0; way < ways.size(); ++way) {
+        SCOPED_TRACE(way == 0 ? "from the reward centre" : "from the tasks screen");
+        routes::showHub();
+        waitFor("MainLayer");
         settle();
-        shot("board-go-" + screen);
-        tapAt(BackButton);
-        waitGone(screen);
-        waitFor(Page);
-        EXPECT_FALSE(shows("MainLayer")) << "back from " << screen;
+        ways[way]();
+        settle();
+        tapAt(drive::centreOf(node(FirstDie, Page)));
+        waitUntil([&] { return !all(TaskText, Page).empty(); }, "a task");
+        for (const auto& [task, screen] : tasks) {
+            for (int skips = 0; textOf(TaskText, Page).find(task) == std::string::npos; ++skips) {
+                ASSERT_LT(skips, 40) << "no task to " << task;
+                tap(Skip, Page);
+                waitText("OK");
+                confirm();
+            }
+            tap(Go, Page);
+            waitFor(screen);
+            settle();
+            shot("board-go-" + screen);
+            tapAt(BackButton);
+            waitGone(screen);
+            waitFor(Page);  // a fresh hub would have lost it
+            EXPECT_TRUE(way == 1 || !shows("MainLayer")) << "back from " << screen;
+        }
     }
 }

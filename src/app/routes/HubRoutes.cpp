@@ -10,7 +10,9 @@ Screen createHub() { return MainLayer::create(); }
 void showHub() { SceneMgr::getInstance()->replace(MainLayer::create()); }
 
 void leaveForHub(eng::Node& screen) {
-    if (!screen.parent() || dynamic_cast<eng::Scene*>(screen.parent()))
+    const auto* scene = dynamic_cast<eng::Scene*>(screen.parent());
+    // A daily task's Go may add the screen to the scene, over the hub that holds the tasks screen.
+    if (!screen.parent() || (scene && scene->content() == &screen))
         showHub();
     else
         screen.removeFromParent();
