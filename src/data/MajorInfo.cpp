@@ -21,10 +21,14 @@ void MajorInfo::loadQuorvelesData() {
 void MajorInfo::forgetRole() {
     PlayerState::operator=({});
     loadQuorvelesData();
-    StageMapMode::sType = StageMapMode::Normal;
-    PetItemCounts::pPetGlobalData = {};
+    forgetRoleSettings();
     clearPushStores();
     serviceAllMsg::getInstance()->forgetRole();
+}
+
+void MajorInfo::forgetRoleSettings() {
+    StageMapMode::sType = StageMapMode::Normal;
+    PetItemCounts::pPetGlobalData = {};
 }
 
 bool MajorInfo::isFeatureOpen(int featureId) const {
