@@ -8,6 +8,7 @@ void HttpConnect::send(SendPackage package, eng::Node* target, Callback callback
           [callback = std::move(callback)](const std::string* body) {
               if (!body || body->size() < PackageStruct::Size) return callback(HttpResponseCode::Failed, nullptr);
               RecvPackage reply({reinterpret_cast<const uint8_t*>(body->data()), body->size()});
+              if (reply.isBroken()) return callback(HttpResponseCode::Failed, nullptr);
               callback(HttpResponseCode::Ok, &reply);
           });
 }

@@ -61,6 +61,7 @@ bool SocketConnection::sendOneRequest() {
 }
 
 bool SocketConnection::receiveOnePackage(std::vector<uint8_t>& bytes) {
+    if (bytes.empty() && recvQueueBytes() >= ReceiveQueueBound) return true;
     const bool hadHeader = bytes.size() >= PackageStruct::Size;
     if (!receiveUpTo(bytes, PackageStruct::Size)) return false;
     if (bytes.size() < PackageStruct::Size) return true;
@@ -75,6 +76,11 @@ bool SocketConnection::receiveOnePackage(std::vector<uint8_t>& bytes) {
     if (std::ssize(bytes) < length) return true;
 
     RecvPackage package(bytes);
+    if (package.isBroken()) {
+        eng::log("%s:%d sent a package that inflates past %d bytes, disconnect", _address.c_str(), _port,
+                 static_cast<int>(RecvPackage::LargestInflated));
+        return false;
+    }
     eng::log("response command %d", package.GetCommand());
     addRecvQueueNode(std::move(package));
     bytes.clear();

@@ -3,6 +3,7 @@
 #define ZLIB_CONST
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -19,21 +20,27 @@ private:
     std::vector<uint8_t> _bytes;
 };
 
-// Appends what the zlib stream holds, up to its end or its first fault.
-void inflateInto(MyIStream& out, std::span<const uint8_t> compressed) {
+// Appends what the zlib stream holds, up to its end or its first fault. False, as soon as it is seen, when the stream
+// holds more than `room` bytes: a few bytes on the wire can stand for gigabytes.
+bool inflateInto(MyIStream& out, std::span<const uint8_t> compressed, size_t room) {
     z_stream stream{};
-    if (inflateInit(&stream) != Z_OK) return;
+    if (inflateInit(&stream) != Z_OK) return true;
     stream.next_in = compressed.data();
     stream.avail_in = static_cast<uInt>(compressed.size());
 
     std::array<uint8_t, InflateChunk> chunk;
-    for (int result = Z_OK; result == Z_OK;) {
+    bool fits = true;
+    for (int result = Z_OK; result == Z_OK && fits;) {
         stream.next_out = chunk.data();
         stream.avail_out = chunk.size();
         result = inflate(&stream, Z_NO_FLUSH);
-        out.writeInternal({chunk.data(), chunk.size() - stream.avail_out});
+        const size_t produced = chunk.size() - stream.avail_out;
+        fits = produced <= room;
+        if (fits) out.writeInternal({chunk.data(), produced});
+        room -= std::min(room, produced);
     }
     inflateEnd(&stream);
+    return fits;
 }
 
 }  // namespace
@@ -44,8 +51,8 @@ RecvPackage::RecvPackage(std::span<const uint8_t> bytes, IO_Endian endian) : _bu
 
     MyIStream whole;
     whole.writeInternal(bytes.first(PackageStruct::Size));
-    inflateInto(whole, bytes.subspan(PackageStruct::Size));
-    _buffer = ReadBuffer(whole.bytes(), endian);
+    _broken = !inflateInto(whole, bytes.subspan(PackageStruct::Size), LargestInflated - PackageStruct::Size);
+    _buffer = ReadBuffer(_broken ? whole.bytes().first(PackageStruct::Size) : whole.bytes(), endian);
     _buffer.Skip(PackageStruct::Size);
     _header.length = static_cast<int>(_buffer.GetSize());
 }

@@ -19,6 +19,9 @@ constexpr unsigned NoHandler = 0;
 
 bool isReconnectRequest(const SendPackage& package) { return Command(package.GetCommand()) == Command::Reconnect; }
 
+// What a received package takes while it waits.
+size_t bytesHeld(RecvPackage& package) { return sizeof package + package.GetBuffer().GetSize(); }
+
 template <class Package>
 std::optional<Package> takeFront(std::deque<Package>& queue) {
     if (queue.empty()) return {};
@@ -160,17 +163,26 @@ void SocketConnection::addRecvQueueNode(RecvPackage package) {
     DeleteReconnectByCode(package.GetCommand());
     if (package.GetCommand() == replyTo(Command::Reconnect)) _reconnecting = false;
     const std::lock_guard lock(_receiveLock);
+    _receiveQueueBytes += bytesHeld(package);
     _receiveQueue.push_back(std::move(package));
+}
+
+size_t SocketConnection::recvQueueBytes() {
+    const std::lock_guard lock(_receiveLock);
+    return _receiveQueueBytes;
 }
 
 std::optional<RecvPackage> SocketConnection::getRecvData() {
     const std::lock_guard lock(_receiveLock);
-    return takeFront(_receiveQueue);
+    auto package = takeFront(_receiveQueue);
+    if (package) _receiveQueueBytes -= bytesHeld(*package);
+    return package;
 }
 
 void SocketConnection::ClearRecvData() {
     const std::lock_guard lock(_receiveLock);
     _receiveQueue.clear();
+    _receiveQueueBytes = 0;
 }
 
 bool SocketConnection::isBusy() {

@@ -23,6 +23,11 @@ struct T_RECONNECT_INFO {
 // thread. Locks nest in one way only: the kept list's, then the send queue's.
 class SocketConnection {
 public:
+    // The received packages wait for the main thread, which takes none while the game is in the background. While
+    // they hold this many bytes, the network thread reads no further package and the server's bytes wait in the
+    // socket: nothing is lost, and no server can make the game grow without end.
+    static constexpr size_t ReceiveQueueBound = RecvPackage::LargestInflated;
+
     SocketConnection(std::string address, int port) : _address(std::move(address)), _port(port) {}
     ~SocketConnection() { disconnect(); }
 
@@ -43,6 +48,8 @@ public:
     // Takes the oldest received package.
     std::optional<RecvPackage> getRecvData();
     void ClearRecvData();
+    // What the received packages take while they wait.
+    size_t recvQueueBytes();
 
     // Whether, while connected, a request is unanswered or anything that the server sent is still on its way in.
     bool isBusy();
@@ -89,6 +96,7 @@ private:
     std::deque<SendPackage> _sendQueue;
     std::mutex _receiveLock;
     std::deque<RecvPackage> _receiveQueue;
+    size_t _receiveQueueBytes = 0;
     std::mutex _keptLock;
     std::vector<T_RECONNECT_INFO> _kept;
 

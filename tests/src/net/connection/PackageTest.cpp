@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include "net/RecvPackage.h"
 #include "net/SendPackage.h"
-#include "tests/support/LoopbackPeer.h"
+#include "tests/src/net/connection/Compressed.h"
 
 namespace {
 
@@ -13,14 +12,7 @@ Bytes bytesOf(SendPackage package) {
 }
 
 // Reply 1050 with status 162 and order 0x9C40 around a compressed body.
-Bytes compressedReply(const Bytes& body) {
-    uLongf size = compressBound(body.size());
-    Bytes stream(size);
-    compress(stream.data(), &size, body.data(), body.size());
-    Bytes bytes = {uint8_t((size + 9) / 256), uint8_t(size + 9), 0x04, 0x1A, 0x00, 0xA2, 0x9C, 0x40, 0x01};
-    bytes.insert(bytes.end(), stream.begin(), stream.begin() + size);
-    return bytes;
-}
+Bytes compressedReply(const Bytes& body) { return compressedPackage(1050, body, 162, 0x9C40); }
 
 Bytes bodyOf(RecvPackage& package) {
     ReadBuffer& body = package.GetBuffer();
@@ -70,6 +62,20 @@ TEST(RecvPackage, ABrokenStreamGivesWhatCouldBeInflated) {
         RecvPackage reply(bytes);
         EXPECT_EQ(reply.GetCommand(), 1050);
         EXPECT_EQ(bodyOf(reply), body);
+    }
+}
+
+TEST(RecvPackage, ABodyThatInflatesPastTheLargestPackageIsBroken) {
+    constexpr size_t Largest = RecvPackage::LargestInflated;
+    // The last is 32 MB that take 32 KB on the wire.
+    for (const auto& [bodySize, broken] :
+         {std::pair{Largest - 9, false}, {Largest - 8, true}, {size_t(32) << 20, true}}) {
+        Bytes body(bodySize, 'x');
+        body.front() = 'a';
+        RecvPackage reply(compressedReply(body));
+        EXPECT_EQ(reply.isBroken(), broken) << bodySize;
+        EXPECT_EQ(reply.GetCommand(), 1050);
+        EXPECT_EQ(bodyOf(reply), broken ? Bytes{} : body) << bodySize;
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "tests/src/net/connection/Compressed.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/LogRecorder.h"
 #include "tests/support/LoopbackPeer.h"
@@ -105,13 +106,43 @@ TEST_F(ConnectionTest, ResendsExactlyTheUnansweredKeptRequestsAfterALoss) {
     EXPECT_FALSE(connection.Reconnect());
 }
 
-TEST_F(ConnectionTest, ALengthBelowTheHeadersOwnClosesTheConnection) {
-    for (const Bytes& header : {Bytes{0, 8, 4, 0x1A, 0, 0, 0, 1, 0}, {0x80, 0, 4, 0x1A, 0, 0, 0, 1, 0}}) {
+TEST_F(ConnectionTest, ABadLengthOrABodyThatInflatesTooFarClosesTheConnection) {
+    const Bytes bomb = compressedPackage(2003, Bytes(size_t(32) << 20));
+    for (const Bytes& package : {Bytes{0, 8, 4, 0x1A, 0, 0, 0, 1, 0}, {0x80, 0, 4, 0x1A, 0, 0, 0, 1, 0}, bomb}) {
         connect();
-        server.send(header);
+        server.send(package);
         ASSERT_TRUE(isLost());
         EXPECT_FALSE(connection.getRecvData());
     }
+    EXPECT_EQ(log.count("sent a package that inflates past 102400 bytes, disconnect"), 1);
+}
+
+TEST_F(ConnectionTest, WhatWaitsForTheGameIsBoundedInBytesAndNothingIsLost) {
+    constexpr int Sent = 12;
+    constexpr size_t Bound = SocketConnection::ReceiveQueueBound + RecvPackage::LargestInflated + sizeof(RecvPackage);
+    connect();
+    // Each inflates to nearly the largest package and takes a hundred bytes on the wire.
+    for (int i = 0; i < Sent; ++i) {
+        Bytes body(RecvPackage::LargestInflated - 9);
+        body[0] = uint8_t(i);
+        server.send(compressedPackage(2001, body));
+    }
+    ASSERT_TRUE(eventually([&] { return connection.recvQueueBytes() >= SocketConnection::ReceiveQueueBound; }));
+    // Three turns of the network thread, in which it reads nothing.
+    for (int mark = 1; mark <= 3; ++mark) askForMail(int8_t(mark), asker, false);
+    for (int mark = 1; mark <= 3; ++mark) server.receivePackage();
+    EXPECT_LE(connection.recvQueueBytes(), Bound);
+    int unread = 0;
+    ioctl(connection.getSocket(), FIONREAD, &unread);
+    EXPECT_GT(unread, 0) << "the rest waits in the socket";
+
+    for (int i = 0; i < Sent; ++i) {
+        RecvPackage package = nextPackage();
+        EXPECT_EQ(package.GetBuffer().GetChar(), i);
+        EXPECT_LE(connection.recvQueueBytes(), Bound);
+    }
+    EXPECT_TRUE(eventually([&] { return !connection.isBusy(); }));
+    EXPECT_EQ(connection.recvQueueBytes(), 0u);
 }
 
 TEST_F(ConnectionTest, WritingToADeadPeerIsALossAndNotASignal) {
