@@ -1,5 +1,6 @@
 #include "engine/text/TextBlock.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -61,7 +62,7 @@ const TextBlock::Lines& TextBlock::lines() const {
             lastLineOn = std::exchange(rest, rest.substr(line.consumed));
         }
         if (bounded && style.size > SmallestSize && (splitsWord || !rest.empty())) continue;
-        if (rest.empty()) return *_lines;
+        if (rest.empty()) return finish();
 
         Line& last = _lines->items.back();
         last = {{}, fonts::advance(Ellipsis, style.bold) * style.size};
@@ -72,15 +73,25 @@ const TextBlock::Lines& TextBlock::lines() const {
             last.width = grown;
         }
         last.text += Ellipsis;
-        return *_lines;
+        return finish();
     }
 }
 
-Size TextBlock::extent() const {
-    Size size{0, static_cast<float>(std::max<size_t>(1, lines().items.size())) * lines().size * fonts::LineHeight};
-    for (const Line& line : lines().items) size.width = std::max(size.width, line.width);
-    return size;
+const TextBlock::Lines& TextBlock::finish() const {
+    Lines& laid = *_lines;
+    laid.extent = {0, static_cast<float>(std::max<size_t>(1, laid.items.size())) * laid.size * fonts::LineHeight};
+    for (Line& line : laid.items) {
+        laid.extent.width = std::max(laid.extent.width, line.width);
+        float pen = 0;
+        for (size_t i = 0; i < line.text.size(); ++i) {
+            if (i % MarkEvery == 0) line.marks.push_back(pen);
+            pen += fonts::advance(line.text[i], _style.bold) * laid.size;
+        }
+    }
+    return laid;
 }
+
+Size TextBlock::extent() const { return lines().extent; }
 
 void TextBlock::draw(const DrawContext& context, const Rect& rect) const {
     if (_text.empty() || context.tint.a == 0) return;
@@ -106,22 +117,39 @@ void TextBlock::drawGlyphs(const DrawContext& context, const Rect& rect, float o
         context.renderer.drawQuads({page, context.program}, quads);
         quads.clear();
     };
-    float baseline = rect.y + (rect.height - extent().height) * _style.align.y + extent().height - size * fonts::Ascent;
+    // A text can be far longer than the window that shows it: only the glyphs that can be seen cost anything.
+    const Rect seen = transform.inverse().bounds(context.renderer.visibleArea());
+    const float reach = size + 2 * outline;  // how far a glyph's box may stand out from its pen and advance
+    const float low = seen.x - reach, high = seen.right() + reach;
+
+    const Size whole = extent();
+    float baseline = rect.y + (rect.height - whole.height) * _style.align.y + whole.height - size * fonts::Ascent;
     for (const Line& line : lines().items) {
-        Vec2 pen(rect.x + (rect.width - line.width) * _style.align.x, baseline);
-        for (const char32_t character : line.text) {
-            const fonts::Glyph& glyph =
-                fonts::glyph(character, _style.bold, size * pixelsPerPoint, outline * pixelsPerPoint);
-            if (glyph.picture) {
-                if (page != glyph.picture.texture) flush();
-                page = glyph.picture.texture;
-                const Transform place{transform.xAxis / pixelsPerPoint, transform.yAxis / pixelsPerPoint,
-                                      exact ? context.renderer.snapToPixel(transform * pen) : transform * pen};
-                quads.push_back(makeQuad(glyph.picture, place, glyph.box, vertex));
+        const float lineBaseline = std::exchange(baseline, baseline - size * fonts::LineHeight);
+        if (lineBaseline - size * (fonts::LineHeight - fonts::Ascent) > seen.top() + reach) continue;
+        if (lineBaseline + size * fonts::Ascent < seen.y - reach) break;
+
+        const float start = rect.x + (rect.width - line.width) * _style.align.x;
+        // The last mark that lies before the window.
+        const auto mark = std::ranges::upper_bound(line.marks, low - start);
+        const size_t first = mark == line.marks.begin() ? 0 : size_t(mark - line.marks.begin() - 1);
+        Vec2 pen(start + (first < line.marks.size() ? line.marks[first] : 0), lineBaseline);
+        for (size_t i = first * MarkEvery; i < line.text.size() && pen.x <= high; ++i) {
+            const char32_t character = line.text[i];
+            const float advance = fonts::advance(character, _style.bold) * size;
+            if (pen.x + advance >= low) {
+                const fonts::Glyph& glyph =
+                    fonts::glyph(character, _style.bold, size * pixelsPerPoint, outline * pixelsPerPoint);
+                if (glyph.picture) {
+                    if (page != glyph.picture.texture) flush();
+                    page = glyph.picture.texture;
+                    const Transform place{transform.xAxis / pixelsPerPoint, transform.yAxis / pixelsPerPoint,
+                                          exact ? context.renderer.snapToPixel(transform * pen) : transform * pen};
+                    quads.push_back(makeQuad(glyph.picture, place, glyph.box, vertex));
+                }
             }
-            pen.x += fonts::advance(character, _style.bold) * size;
+            pen.x += advance;
         }
-        baseline -= size * fonts::LineHeight;
     }
     flush();
 }

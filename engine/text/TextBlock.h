@@ -51,11 +51,15 @@ private:
     struct Line {
         std::u32string text;
         float width;
+        // Where the pen stands before every MarkEvery-th character, so that drawing can start where the line is seen.
+        std::vector<float> marks;
     };
     struct Lines {
         std::vector<Line> items;
         float size;  // of the font, after shrinking
+        Size extent;
     };
+    static constexpr size_t MarkEvery = 64;
 
     template <class T>
     void change(T& field, T value) {
@@ -64,6 +68,7 @@ private:
         _lines.reset();
     }
     const Lines& lines() const;
+    const Lines& finish() const;
     void drawGlyphs(const DrawContext& context, const Rect& rect, float outline, Color color) const;
 
     std::string _text;

@@ -1,4 +1,7 @@
+#include <fmt/ranges.h>
+
 #include "core/AudioMgr.h"
+#include "data/PushStores.h"
 #include "data/RoleInfo.h"
 #include "engine/widgets/Text.h"
 #include "hub/HubTags.h"
@@ -38,6 +41,9 @@ enum {
 }  // namespace friends
 namespace viewer {
 enum { Close = 78, AddFriend = 135 };
+}
+namespace hub {
+enum { MarqueeCopy = 1102 };
 }
 namespace chat {
 enum { Guild = 8, Field = 10, Send = 11, Words = 58, Sender = 60 };
@@ -163,6 +169,61 @@ TEST_F(SocialJourney, ChatShowsHostileLinesInsideTheirRowsAndLeadsToTheirSenders
     }
     tapNth(3, Sender);
     waitText(bot(3).first, "JiaHaoYou");
+}
+
+// Words that go on for `length` bytes, in both scripts, numbered so that no two stretches are alike.
+std::string longText(size_t length, int seed) {
+    std::string text;
+    for (int count = seed; text.size() < length; ++count) text += fmt::format("{} 夜色女神 Raid at eight! ", count);
+    size_t end = length;
+    while ((static_cast<uint8_t>(text[end]) & 0xC0) == 0x80) --end;
+    return text.substr(0, end);
+}
+
+TEST_F(SocialJourney, ServerTextAsLongAsAPackageHoldsReadsWholeAndALongerPackageIsRefused) {
+    enterAsVeteran();
+    std::vector<std::string> notices;
+    server::Writer announcements;
+    announcements.i8(3);
+    for (int i = 0; i < 3; ++i) announcements.i8(0).str(notices.emplace_back(longText(32000, i * 1000)));
+    server().push(static_cast<int>(Push::Announcements), announcements.bytes());
+    const std::string marquee = fmt::format("{}", fmt::join(notices, std::string(12, ' ')));
+    waitUntil([&] { return !all(hub::MarqueeCopy).empty() && textOf(hub::MarqueeCopy) == marquee; }, "the marquee");
+    shot("flood-marquee");
+
+    for (int i = 0; i < 40; ++i) {
+        server::Writer line;
+        line.i8(i % 2 ? 4 : 1).str(bot(3).second).i32(1).i32(i % 10).str(bot(3).first).str(longText(32000, i));
+        server().push(static_cast<int>(Push::ChatLine), line.str("23:59").bytes());
+    }
+    waitUntil([&] { return ChatMgr::getInstance()->guildLines.size() == 20; }, "the lines");
+    open(hub_tag::Chat);
+    EXPECT_EQ(textOf(chat::Words), longText(32000, 38)) << "the last world line, whole";
+    shot("flood-chat");
+    tap(4, "LiaoTianLayer");
+    waitGone("LiaoTianLayer");
+
+    open(hub_tag::Friends);
+    const auto [name, id] = bot(38);
+    tapText(name);
+    settle();
+    const size_t before = all(friends::Words).size();
+    server().push(static_cast<int>(Push::PrivateMessage),
+                  server::Writer().str(id).str(name).i32(1).str(longText(8 * 1024, 7)).str("23:59").bytes());
+    waitUntil([&] { return all(friends::Words).size() == before + 1; }, "the whisper");
+    EXPECT_TRUE(sees(longText(8 * 1024, 7), friends::Words));
+    shot("flood-whispers");
+
+    // Four megabytes that come in a few kilobytes: the connection is lost, and what was shown stays.
+    std::string same;
+    while (same.size() < 32000) same += "Raid at eight! ";
+    server::Writer tooMany;
+    tooMany.i8(127);
+    for (int i = 0; i < 127; ++i) tooMany.i8(0).str(same);
+    server().push(static_cast<int>(Push::Announcements), tooMany.bytes());
+    waitFor("RecNotification");
+    EXPECT_EQ(log.count("sent a package that inflates past 102400 bytes, disconnect"), 1);
+    EXPECT_EQ(NoticeMgr::getInstance()->notices.size(), 3u);
 }
 
 TEST_F(SocialJourney, MailIsReadClaimedAndAnsweredWhicheverRowWasOpenLast) {

@@ -174,6 +174,39 @@ TEST_F(Widgets, RichTextFlowsWithinItsWidth) {
     EXPECT_EQ(rich->clone<RichText>()->contentHeight(), rich->contentHeight());
 }
 
+TEST_F(Widgets, FarIntoAVeryLongTextTheGlyphsStandWhereTheyWould) {
+    // A window just as high as a line, onto the end of the last of two thousand lines, which is three thousand
+    // characters long.
+    std::string lines, prefix;
+    for (int i = 0; i < 2000; ++i) lines += fmt::format("Line {} of the notice\n", i);
+    for (int i = 0; prefix.size() < 3000; ++i) prefix += fmt::format("{} 夜色 ", i);
+    const std::string tail = "Dawn returns! 女神";
+    const float prefixWidth = Text::create(prefix, 16)->width();
+
+    Bitmap looks[2];
+    for (const bool far : {false, true}) {
+        scene().removeAllChildren();
+        Panel* window = place<Panel>(scene(), {100, 200, 300, 18});
+        window->setClipping(true);
+        Text* text = window->addChild(Text::create(lines + (far ? prefix : "") + tail, 16));
+        text->setAlignment({0, 0});
+        text->setAnchor(anchor::BottomLeft);
+        text->setPosition({far ? 10 - prefixWidth : 10, 0});
+        render();
+        looks[far] = frame;
+    }
+    // Right of where the tail begins, both show the same.
+    int lit = 0, unlike = 0;
+    for (int y = 0; y < frame.height; ++y) {
+        for (int x = 110; x < frame.width; ++x) {
+            lit += looks[false].at(x, y).r > 128;
+            unlike += looks[false].at(x, y).r != looks[true].at(x, y).r;
+        }
+    }
+    EXPECT_GT(lit, 100);
+    EXPECT_EQ(unlike, 0);
+}
+
 TEST_F(Widgets, AMessageBoxHoldsTouchesBackUntilItIsClosed) {
     placeList();
     showMessageBox("Done", "Note");
