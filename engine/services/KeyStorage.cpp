@@ -2,10 +2,10 @@
 
 #include <fcntl.h>
 #include <sodium.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
-#include <fstream>
 #include <vector>
 
 #include "engine/base/Files.h"
@@ -25,11 +25,18 @@ bool isUsable() { return sodium_init() >= 0 && !files::writablePath().empty(); }
 
 std::string keyFile() { return files::writablePath() + "/storage.key"; }
 
+// Only a regular file of exactly a key's size holds one. Anything else that stands in its place, a folder, a pipe or a
+// device, is never waited for, and counts as no key.
 std::optional<Key> loadKey() {
+    const int file = open(keyFile().c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (file < 0) return {};
     Key key;
-    std::ifstream file(keyFile(), std::ios::binary);
-    if (!file.read(reinterpret_cast<char*>(key.data()), key.size())) return {};
-    return key;
+    struct stat status {};
+    const bool read = fstat(file, &status) == 0 && S_ISREG(status.st_mode) && status.st_size == std::ssize(key) &&
+                      ::read(file, key.data(), key.size()) == std::ssize(key);
+    close(file);
+    if (read) return key;
+    return {};
 }
 
 std::optional<Key> createKey() {

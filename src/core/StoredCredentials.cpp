@@ -1,6 +1,7 @@
 #include "core/StoredCredentials.h"
 
 #include "data/RoleInfo.h"
+#include "engine/base/Log.h"
 #include "engine/services/KeyStorage.h"
 #include "engine/services/KeyValueStore.h"
 
@@ -18,7 +19,15 @@ void load() {
     RoleInfo& account = *RoleInfo::getInstance();
     account.userId = eng::settings().getString(UserIdKey, Account::None);
     account.userName = eng::settings().getString(UserNameKey);
-    account.password = eng::keyStorage::reveal(eng::settings().getString(PasswordKey)).value_or("");
+    const auto password = eng::keyStorage::reveal(eng::settings().getString(PasswordKey));
+    account.password = password.value_or("");
+    if (password || account.userId == Account::None) return;
+
+    // Its key is damaged or gone: nobody could log in with it, so the account is forgotten and a new one is made.
+    eng::log("the stored password cannot be read: the stored account is forgotten");
+    for (const char* key : {UserIdKey, UserNameKey, PasswordKey}) eng::settings().remove(key);
+    account.userId = Account::None;
+    account.userName.clear();
 }
 
 void save() {

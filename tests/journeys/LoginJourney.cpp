@@ -1,4 +1,7 @@
+#include <sys/stat.h>
+
 #include <fstream>
+#include <functional>
 
 #include "base/Routes.h"
 #include "data/DatabaseMgr.h"
@@ -192,6 +195,35 @@ TEST_F(LoginJourney, AnOwnAccountIsRegisteredKeptAndLoggedInWith) {
     waitFor("MainLayer");
     EXPECT_EQ(player().name, "Veteran");
     EXPECT_THAT(javaCalls("submitExtendData"), testing::IsEmpty());
+}
+
+TEST_F(LoginJourney, AnAccountWhosePasswordCannotBeReadIsForgottenAndANewOneIsMade) {
+    useOwnAccountLogin();
+    reachLogin();
+    const std::filesystem::path key = dataDir.path() / "storage.key";
+    ASSERT_TRUE(std::filesystem::is_regular_file(key));
+    const auto write = [&](const std::string& content) { std::ofstream(key, std::ios::binary) << content; };
+    const std::function<void()> damages[] = {
+        [&] { write(""); },
+        [&] { write("cut short"); },
+        [&] { write(std::string(32, 'k')); },  // a key, but another
+        [&] { std::filesystem::create_directory(key); },
+        [&] { ASSERT_EQ(mkfifo(key.c_str(), S_IRUSR | S_IWUSR), 0); },
+    };
+    for (int damage = 0; damage < std::ssize(damages); ++damage) {
+        const std::string forgotten = account().userId;
+        std::filesystem::remove_all(key);
+        damages[damage]();
+        restart();
+        settle();
+        EXPECT_NE(account().userId, forgotten) << damage;
+        EXPECT_EQ(log.count("the stored password cannot be read"), damage + 1);
+        EXPECT_GT(account().password.size(), 5u) << damage;
+    }
+    tap(own::LogIn);
+    tap(SkipButtonTag);
+    createRole("Marigold");
+    waitFor("MainLayer");
 }
 
 }  // namespace

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <csignal>
 #include <fstream>
+#include <functional>
+#include <memory>
+#include <future>
+#include <thread>
 
 #include "engine/base/Files.h"
 #include "engine/services/KeyStorage.h"
@@ -77,6 +83,38 @@ TEST_F(StorageTest, ASecretComesBackOnlyUnalteredAndWithItsKey) {
     folder.write("storage.key", "short");
     EXPECT_EQ(keyStorage::reveal(keyStorage::protect("again").value()), "again");
     EXPECT_EQ(keyStorage::reveal(text), std::nullopt);
+}
+
+TEST_F(StorageTest, AKeyFileThatHoldsNoKeyIsNeitherWaitedForNorTrusted) {
+    const fs::path keyFile = folder.path() / "storage.key";
+    const std::string text = keyStorage::protect("hunter22").value();
+    const std::string randomKey(32, '\x5a');  // as long as a key
+    const std::function<void()> damages[] = {
+        [&] { folder.write("storage.key", ""); },
+        [&] { folder.write("storage.key", "cut short"); },
+        [&] { folder.write("storage.key", randomKey); },
+        [&] { folder.write("storage.key", randomKey + "and more"); },
+        [&] { fs::create_directory(keyFile); },
+        [&] { ASSERT_EQ(mkfifo(keyFile.c_str(), S_IRUSR | S_IWUSR), 0); },
+    };
+    for (size_t damage = 0; damage < std::size(damages); ++damage) {
+        fs::remove_all(keyFile);
+        damages[damage]();
+        // A pipe with no writer would block whoever opens it to read.
+        using Answer = std::pair<std::optional<std::string>, std::optional<std::string>>;
+        const auto answer = std::make_shared<std::promise<Answer>>();
+        auto answered = answer->get_future();
+        std::thread([answer, text] {
+            const auto old = keyStorage::reveal(text);
+            const auto fresh = keyStorage::protect("again");
+            answer->set_value({old, fresh ? keyStorage::reveal(*fresh) : std::nullopt});
+        }).detach();
+        ASSERT_EQ(answered.wait_for(std::chrono::seconds(30)), std::future_status::ready) << damage;
+        const auto [old, fresh] = answered.get();
+        EXPECT_EQ(old, std::nullopt) << damage;
+        EXPECT_EQ(fresh, "again") << damage;
+        EXPECT_TRUE(fs::is_regular_file(keyFile)) << damage;
+    }
 }
 
 }  // namespace
