@@ -5,6 +5,7 @@
 #include "engine/base/Tasks.h"
 #include "net/JsonHttpConnect.h"
 #include "tests/src/StagedTest.h"
+#include "tests/src/net/connection/Compressed.h"
 
 namespace {
 
@@ -40,8 +41,9 @@ struct HttpConnectTest : StagedTest {
     std::vector<std::string> answers;
 };
 
-TEST_F(HttpConnectTest, PostsThePackageAndTakesOnlyAWholeHeaderForAReply) {
-    for (const std::string& body : {bareReply, bareReply.substr(0, 8)}) {
+TEST_F(HttpConnectTest, PostsThePackageAndTakesOnlyAWholeHeaderAndASoundBodyForAReply) {
+    const Bytes bomb = compressedPackage(4, Bytes(RecvPackage::LargestInflated));
+    for (const std::string& body : {bareReply, bareReply.substr(0, 8), std::string(bomb.begin(), bomb.end())}) {
         post(screen);
         EXPECT_THAT(server.serveHttp(body), testing::EndsWith("\r\n\r\n\0\x0D\0\3\0\0\0\0\0\3ann"s));
         finish();
@@ -49,8 +51,8 @@ TEST_F(HttpConnectTest, PostsThePackageAndTakesOnlyAWholeHeaderForAReply) {
     server.stopListening();
     post(screen);
     finish();
-    EXPECT_THAT(answers, ElementsAre("0 4", "2 none", "2 none"));
-    EXPECT_EQ(log.count("tag=3"), 3);
+    EXPECT_THAT(answers, ElementsAre("0 4", "2 none", "2 none", "2 none"));
+    EXPECT_EQ(log.count("tag=3"), 4);
 }
 
 TEST_F(HttpConnectTest, BothCompletionsGoToTheLastCaller) {
