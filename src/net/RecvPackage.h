@@ -7,7 +7,7 @@
 class RecvPackage {
 public:
     // The most that a package may hold once inflated, header included: what the connection's thread reads into its
-    // buffer. It is three times the longest package on the wire.
+    // buffer, a little over three times the longest package on the wire.
     static constexpr size_t LargestInflated = 102400;
 
     // A compressed body that is corrupt gives what could be inflated, so the reply still reaches its handler. One that
