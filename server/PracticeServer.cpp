@@ -197,4 +197,8 @@ int PracticeServer::requestCount(int command) {
     return _parts->onThread([&] { return _parts->game.requestCount(command); });
 }
 
+Bytes PracticeServer::lastRequest(int command) {
+    return _parts->onThread([&] { return _parts->game.lastRequest(command); });
+}
+
 }  // namespace server

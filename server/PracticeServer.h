@@ -49,6 +49,8 @@ public:
     // Every reply and push passes through `change` on its way out, on the server's thread. Null ends it.
     void tamper(std::function<void(std::vector<uint8_t>& package)> change);
     int requestCount(int command);
+    // The body of the last request with that command; empty when none has come.
+    std::vector<uint8_t> lastRequest(int command);
 
 private:
     struct Parts;

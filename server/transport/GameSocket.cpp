@@ -63,6 +63,7 @@ void GameSocket::read(Link link) {
 
 void GameSocket::receive(const Link& link, Package request) {
     ++_requestCounts[request.command];
+    _lastBodies[request.command] = request.body;
     if (_toHold.extract(request.command))
         _held.emplace_back(link, std::move(request));
     else

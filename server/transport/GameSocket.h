@@ -24,6 +24,7 @@ public:
     void overrideNextReply(Package reply) { _overrides.emplace(reply.command, std::move(reply)); }
     void tamper(std::function<void(Bytes&)> change) { _tamper = std::move(change); }
     int requestCount(int command) { return _requestCounts[command]; }
+    const Bytes& lastRequest(int command) { return _lastBodies[command]; }
 
 private:
     struct Connection;
@@ -49,6 +50,7 @@ private:
     std::multimap<int, Package> _overrides;  // By the request's command.
     std::function<void(Bytes&)> _tamper;
     std::map<int, int> _requestCounts;
+    std::map<int, Bytes> _lastBodies;
 };
 
 }  // namespace server

@@ -1,9 +1,12 @@
 #include "base/ReadBuffer.h"
 #include "battle/replay/mapBackGround.h"
+#include "battle/result/FightResult.h"
 #include "battle/stage/FightLayer.h"
 #include "core/SceneMgr.h"
 #include "engine/base/Events.h"
 #include "engine/base/Files.h"
+#include "engine/widgets/ListView.h"
+#include "engine/widgets/Text.h"
 #include "replies/RadioMgr.h"
 #include "server/fight/Records.h"
 #include "tests/journeys/support/BattleJourney.h"
@@ -250,27 +253,74 @@ TEST_F(BattleReplay, AStoryWaitsForItsStartAndStopsAtItsRoundLimit) {
     EXPECT_FALSE(shows("FightResult"));
 }
 
-TEST_F(BattleReplay, TheFallenOfAStageStayGoneAndAnUntappedSoulIsLost) {
-    FightInfoData first = wave(team({Aria, Lyra}), team({Slime, Slime}), {{0, death}, {10, death}, {11, death}});
-    first.drops = {{Slime, {award_type::Goods, 10021, 1}}};
-    const FightInfoData second =
-        wave(team({Aria, Lyra}), team({Wolf}), {{10, atkCom, 1}, {0, hurtCom, 1, 5}, {1, hurtCom, 1, 5}});
+// Each fallen enemy of a kind that drops something leaves a soul. The server hears of every soul tapped, with its
+// wave; what the kind drops is won once.
+TEST_F(BattleReplay, EveryFallenEnemyLeavesASoulTheFallenOfAStageStayGoneAndAnUntappedSoulIsLost) {
+    constexpr int SmallPotion = 10021, MediumPotion = 10022, Souls = 14, AwardCount = 234;
+    FightInfoData first =
+        wave(team({Aria, Lyra}), team({Slime, Slime, Slime}), {{0, death}, {10, death}, {11, death}, {12, death}});
+    first.drops = {{Slime, {award_type::Goods, SmallPotion, 1}}, {Wolf, {award_type::Goods, MediumPotion, 1}}};
+    FightInfoData second =
+        wave(team({Aria, Lyra}), team({Wolf}), {{10, atkCom, 1}, {1, hurtCom, 1, 5}, {10, death}});
+    second.drops = {{Wolf, {award_type::Goods, MediumPotion, 2}}};
     const auto battle = FightLayer::create();
     battle->loadFightAllResource(3, false, {{first, second}, true, FightSummary{}});
     SceneMgr::getInstance()->replace(battle);
 
+    const auto souls = [&] {
+        std::vector<eng::Node*> found;
+        for (const auto& node : battle->fighterLayer().children())
+            if (node->className() == "DropSoul") found.push_back(node.get());
+        return found;
+    };
     waitFor("DropSoul");
-    step(0.8f);
+    waitUntil([&] { return souls().size() == 3; }, "a soul for each slime");
     shot("soul");
-    EXPECT_EQ(std::ranges::count_if(battle->fighterLayer().children(),
-                                    [](const auto& node) { return node->className() == "DropSoul"; }),
-              1);
+    for (int tapped = 0; tapped < 2; ++tapped) tapAt(souls().front()->worldBounds().centre());
+    EXPECT_EQ(textOf(Souls, "FightLayer"), "2");
+    EXPECT_TRUE(sees("Small EXP PotionX1"));
+    waitUntil([&] { return souls().empty(); }, "the untapped soul's end");
+    waitUntil([&] { return souls().size() == 1; }, "the wolf's soul");
+    tapAt(souls().front()->worldBounds().centre());
+    EXPECT_EQ(textOf(Souls, "FightLayer"), "3");
+    EXPECT_TRUE(sees("Medium EXP PotionX2"));
+
     waitFor("FightResult");
     EXPECT_EQ(battle->fighterAt(0), nullptr);
     EXPECT_EQ(battle->fighterAt(1)->control().hp(), Health - 5);
-    EXPECT_TRUE(sees("No items this time."));
+    const auto& awards = static_cast<eng::ListView&>(node(result_tag::AwardList));
+    std::vector<std::string> won;
+    for (const auto& row : awards.items()) won.push_back(row->get<eng::Text>(AwardCount).text());
+    EXPECT_THAT(won, testing::ElementsAre("1", "2")) << "the slimes' potion once, and the wolf's";
     settle();
-    EXPECT_EQ(requestCount(Command::StageReward), 0);
+    EXPECT_EQ(requestCount(Command::StageReward), 1);
+    const std::vector<uint8_t> tapped = server().lastRequest(static_cast<int>(Command::StageReward));
+    ASSERT_GE(tapped.size(), 4u);
+    EXPECT_THAT(std::vector(tapped.begin(), tapped.begin() + 4), testing::ElementsAre(3, 0, 0, 1));
+}
+
+// Between the run-ins the bands stand; a touch on the backdrop, past the HUD, sets them going, and each touch more adds
+// to their pace.
+TEST_F(BattleReplay, ATouchOnAStagesBackdropReachesItPastTheHud) {
+    std::vector<Deed> blows;
+    for (int blow = 0; blow < 40; ++blow) blows.push_back({0, hurtCom, 1, 1});
+    const auto battle = FightLayer::create();
+    battle->loadFightAllResource(3, false, {{wave(team({Aria, Lyra}), team({Golem}), blows)}, true, FightSummary{}});
+    SceneMgr::getInstance()->replace(battle);
+    waitUntil([&] { return log.count("kStatusFight") > 0; }, "the fight under way");
+
+    const eng::Node& front = *waitFor("mapBackGround")->children().back();
+    const auto travel = [&] {
+        const float before = front.x();
+        step(0.25f);
+        return std::fmod(before - front.x() + 960, 960);
+    };
+    EXPECT_EQ(travel(), 0) << "the bands stand while the team fights";
+    tapAt({480, 330});
+    const float once = travel();
+    EXPECT_GT(once, 0);
+    tapAt({480, 330});
+    EXPECT_NEAR(travel(), 2 * once, once * 0.1);
 }
 
 TEST_F(BattleReplay, AStagesBandsScrollWithoutAGapAndEachEraHasItsBackdrop) {

@@ -90,6 +90,35 @@ TEST_F(GuildBoss, AnOddChainIsShownSafelyAndOffersNoFight) {
     EXPECT_EQ(requestCount(Command::BossFormation), 0);
 }
 
+// Of the bosses that could be fought, the last is the current one: it alone looks so, and Fight attacks it.
+TEST_F(GuildBoss, OnlyTheLastFightableBossLooksCurrentAndIsFought) {
+    enterAsVeteran();
+    openGuild();
+    const int states[] = {1, 0, 0, 2};
+    Writer chain;
+    chain.i8(std::ssize(states));
+    for (int boss = 0; boss < std::ssize(states); ++boss) chain.i32(boss).i8(states[boss]).i32(100).i32(60).i8(0);
+    server().overrideNextReply(static_cast<int>(Command::BossChain), 0, chain.bytes());
+    openBy(Bosses, "GangLayer", "GangBoss");
+    settle();
+    shotWithoutToast("guild-bosses-two-fightable");
+    std::vector<int> halos, bright;
+    for (const eng::Node* halo : all(Halo, "GangBoss")) halos.push_back(halo->parent()->tag() - FirstBoss);
+    for (int boss = 0; boss < std::ssize(states); ++boss)
+        if (static_cast<eng::Widget&>(node(FirstBoss + boss)).isBright()) bright.push_back(boss);
+    EXPECT_THAT(halos, testing::ElementsAre(2));
+    EXPECT_THAT(bright, testing::ElementsAre(2));
+
+    openBy(Chain::Fight, "GangBoss", "GangArray");
+    tap(board_tag::Automatic, "GangArray");
+    settle();
+    tap(board_tag::Fight);
+    waitUntil([&] { return requestCount(Command::BossFight) == 1; }, "the fight's request");
+    const std::vector<uint8_t> fight = server().lastRequest(static_cast<int>(Command::BossFight));
+    ASSERT_GE(fight.size(), 4u);
+    EXPECT_THAT(std::vector(fight.begin(), fight.begin() + 4), testing::ElementsAre(0, 0, 0, 2));
+}
+
 TEST_P(GuildBossByPosition, HonourBuysFromACellAndFromItsDetails) {
     enum { CloseShop = 468, Balance = 516, Buy = 766, Picture = 1126, Potion = 10022, Weapon = 100010 };
     const auto owned = [this](int itemId) {

@@ -61,11 +61,9 @@ void BaseBuffer::active(Vec2 point, int value, bool mirrored, bool rising) {
     replay(_front, animation, FrontZ, mirrored && isMark);
 }
 
+// A slot keeps the armature it made first: an attribute that fell once and rises later replays its fall.
 void BaseBuffer::replay(Weak<Armature>& armature, const Animation& animation, int zOrder, bool mirrored) {
-    if (!armature || armature->armatureName() != animation.armature) {
-        if (armature) armature->removeFromParent();
-        armature = _target->addChild(Armature::create(animation.file, animation.armature), zOrder);
-    }
+    if (!armature) armature = _target->addChild(Armature::create(animation.file, animation.armature), zOrder);
     armature->setScaleX(mirrored ? -1 : 1);
     armature->setVisible(true);
     armature->play(0);

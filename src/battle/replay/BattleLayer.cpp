@@ -71,9 +71,8 @@ void BattleLayer::onExit() {
 
 void BattleLayer::addHud() {
     _hud = &ui::addLayout(*this, "scenes/quorvel_control/quorvel_control.ExportJson");
+    // Only the HUD's own widgets take touches: one on the stage's backdrop reaches it and sets it scrolling.
     _hud->setZOrder(HudZ);
-    // A touch that reached a stage's backdrop would set it scrolling under the standing fighters.
-    _hud->setTouchEnabled(true);
     _hud->get<Text>(Coins).setNumber(MajorInfo::getInstance()->coins);
     _panels = _hud->addChild(Node::create());
 

@@ -89,6 +89,7 @@ void FightLayer::addNextWaveButton() {
 void FightLayer::loadFightPosResource() {
     BattleLayer::loadFightPosResource();
     _drops = wave().drops;
+    _dropsTaken.assign(_drops.size(), false);
     forEachFighter([](Fighter& fighter) {
         if (!fighter.isFirstTeam()) fighter.waitOffScreen();
     });
@@ -160,30 +161,27 @@ void FightLayer::DefendRunCallback() {
 void FightLayer::AddParticleSoulForFighterDie(int cardId, int zOrder, Vec2 position, int key) {
     removeFighter(key);
     if (key < SecondTeamKeys) return;
-
-    // Taken off the list, or each enemy of one kind would yield the same drops again.
-    std::vector<quorvel_daoju_data> items;
-    std::erase_if(_drops, [&](const fightAward& drop) {
-        if (drop.key == cardId) items.push_back(drop.item);
-        return drop.key == cardId;
-    });
-    if (items.empty()) return;
+    if (std::ranges::none_of(_drops, [cardId](const fightAward& drop) { return drop.key == cardId; })) return;
 
     ++_pendingSouls;
-    const auto onGone = [this, items](bool tapped) {
+    const auto onGone = [this, cardId](bool tapped) {
         --_pendingSouls;
-        if (tapped) collectSoul(items);
+        if (tapped) collectSoul(cardId);
     };
     fighterLayer().addChild(make<DropSoul>(_soulArt, onGone), zOrder)->setPosition(position);
 }
 
-void FightLayer::collectSoul(const std::vector<quorvel_daoju_data>& items) {
+// Every enemy of a kind leaves a soul, and the server hears of each; but what the kind drops is won once.
+void FightLayer::collectSoul(int cardId) {
     std::string message;
-    for (const quorvel_daoju_data& item : items) {
+    for (size_t i = 0; i < _drops.size(); ++i) {
+        if (_drops[i].key != cardId || _dropsTaken[i]) continue;
+        _dropsTaken[i] = true;
+        const quorvel_daoju_data& item = _drops[i].item;
         _rewards.push_back(item);
-        message += (message.empty() ? "" : ", ") + formatText("%sX%d", awardItem(item).name + " ", item.count);
+        message += (message.empty() ? "" : ", ") + formatText("%sX%d", awardItem(item).name, item.count);
     }
-    routes::showToast(message);
+    if (!message.empty()) routes::showToast(message);
     _tappedInWave.push_back(static_cast<int8_t>(waveIndex()));
     hud().get<Text>(Souls).setNumber(std::ssize(_tappedInWave));
 }

@@ -41,7 +41,7 @@ private:
     void slideToDrama(const std::string& file, std::function<void()> onEnd);
     void DefendRunCallback();
     void DialogueCallback() { nextStep(); }
-    void collectSoul(const std::vector<quorvel_daoju_data>& items);
+    void collectSoul(int cardId);
     void sendPullReward();
     bool reachesNewGround() const;
     void showResult();
@@ -51,7 +51,8 @@ private:
     dic_data_pass _stage;
     bool _firstClear = false;
     std::vector<quorvel_daoju_data> _rewards;
-    std::vector<fightAward> _drops;  // of this wave, that no soul has taken yet
+    std::vector<fightAward> _drops;  // of this wave
+    std::vector<bool> _dropsTaken;   // by a soul, one flag for each of them
     std::vector<int8_t> _tappedInWave;
     int _pendingSouls = 0;
     DropSoul::Art _soulArt;

@@ -57,23 +57,24 @@ void GangBoss::socketEventHandler(RecvPackage* reply) {
 }
 
 void GangBoss::showChain() {
+    const std::optional<int> current = currentBossOf(_chain);
     for (int index = 0; index < MostBosses; ++index) {
         auto& button = _root->get<Widget>(tag::FirstBoss + index);
         button.setVisible(index < std::ssize(_chain));
-        if (button.isVisible()) showBoss(index, button);
+        if (button.isVisible()) showBoss(index, button, index == current);
     }
-    const std::optional<int> current = currentBossOf(_chain);
     _root->get<Widget>(tag::Fight).setBright(current.has_value());
     _root->get(tag::Spoils).setVisible(current.has_value());
     _root->get(tag::AllBeaten).setVisible(!current && !_chain.empty());
     if (current) showRewards(*current);
 }
 
-void GangBoss::showBoss(int index, Widget& button) {
+// Of several bosses that could be fought, only the current one, which Fight attacks, is in colour and has the halo.
+void GangBoss::showBoss(int index, Widget& button, bool current) {
     const GangBossData& boss = _chain[index];
     const bool fightable = boss.state == GangBossData::Fightable, waiting = boss.state == GangBossData::NotAppeared;
-    button.setBright(fightable);
-    button.get(tag::Halo).setVisible(fightable);
+    button.setBright(current);
+    button.get(tag::Halo).setVisible(current);
     button.get(tag::Lock).setVisible(waiting);
     button.get(tag::Beaten).setVisible(!fightable && !waiting);
     button.get<LoadingBar>(tag::FirstHpBar + index).setProgress(boss.hp, boss.maxHp);

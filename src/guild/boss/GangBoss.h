@@ -21,7 +21,7 @@ protected:
 private:
     void buttonCallback(int button);
     void showChain();
-    void showBoss(int index, eng::Widget& button);
+    void showBoss(int index, eng::Widget& button, bool current);
     void showRewards(int index);
 
     std::vector<GangBossData> _chain;

@@ -38,13 +38,14 @@ void addPicture(eng::Node& overlay, const char* picture, int zOrder, eng::Vec2 a
     view->setPosition(at);
 }
 
-void addRankMarks(eng::Node& overlay, int rank, int badge) {
+// Gives the frame, which goes on last: over the count plate, under the marks.
+const char* addRankMarks(eng::Node& overlay, int rank, int badge) {
     const int quality = IconHelp::qualityOfRank(rank);
     const int corner = quality > 1 ? (rank - FirstColouredRank) % RanksPerFrame : 0;
-    addPicture(overlay, pictureAt(Frames, quality), 0);
     addPicture(overlay, pictureAt(Badges, badge, FewestStars), AboveFrame);
     addPicture(overlay, pictureAt(CornerMarks, corner), AboveFrame, OverlaySize.vec(), anchor::TopRight);
     addPicture(overlay, "icon_kuang_a.png", 0, PlateCentre, anchor::Middle);
+    return pictureAt(Frames, quality);
 }
 
 }  // namespace
@@ -58,21 +59,23 @@ eng::Node& IconHelp::setIconFrame(eng::ImageView* icon, IconFrameType type, int 
     icon->removeChildByTag(OverlayTag);
     eng::Node& overlay = *icon->addChild(eng::Panel::create(OverlaySize), OverlayZOrder, OverlayTag);
     if (!icon->contentRect().empty()) overlay.setScale(icon->size().vec() / OverlaySize.vec());
+    const char* frame = nullptr;
     switch (type) {
     case IconFrameType::Level:
-        addRankMarks(overlay, quality, badge);
+        frame = addRankMarks(overlay, quality, badge);
         overlay.addChild(eng::Text::create(std::to_string(value)), AboveFrame, ValueTag)->setPosition(PlateCentre);
         break;
     case IconFrameType::Profession:
-        addRankMarks(overlay, quality, badge);
+        frame = addRankMarks(overlay, quality, badge);
         addPicture(overlay, pictureAt(ValueMarks, value), AboveFrame, PlateCentre, anchor::Middle);
         break;
     case IconFrameType::Soul:
-        addPicture(overlay, Frames.front(), 0);
+        frame = Frames.front();
         addPicture(overlay, "ui_bb114.png", AboveFrame);
         break;
-    case IconFrameType::Quality: addPicture(overlay, pictureAt(Frames, quality), 0); break;
+    case IconFrameType::Quality: frame = pictureAt(Frames, quality); break;
     case IconFrameType::Bare: break;
     }
+    addPicture(overlay, frame, 0);
     return overlay;
 }

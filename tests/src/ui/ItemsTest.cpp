@@ -13,6 +13,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::UnorderedElementsAreArray;
 using Reward = quorvel_daoju_data;
 
@@ -49,20 +50,23 @@ TEST_F(Items, OneSlotShowsEachKindOfRewardInTurn) {
     EXPECT_FALSE(tooltip());
 }
 
-TEST_F(Items, FrameAndCornerMarkFollowTheRank) {
+// In drawing order: the count plate, the frame over it, then the badge, the corner mark and the value.
+TEST_F(Items, FrameAndCornerMarkFollowTheRankAndTheFrameCoversThePlate) {
     const std::pair<int, std::vector<std::string>> cases[] = {
-        {1, {"icon_kuang_as.png"}},
-        {2, {"icon_kuang_i.png"}},
-        {5, {"icon_kuang_i.png", "icon_kuang_d.png"}},
-        {7, {"icon_kuang_j.png", "icon_kuang_c.png"}},
-        {16, {"icon_kuang_m.png", "icon_kuang_b.png"}},
-        {18, {}},
+        {1, {"icon_kuang_as.png", "icon_kuang_f.png"}},
+        {2, {"icon_kuang_i.png", "icon_kuang_f.png"}},
+        {5, {"icon_kuang_i.png", "icon_kuang_f.png", "icon_kuang_d.png"}},
+        {7, {"icon_kuang_j.png", "icon_kuang_f.png", "icon_kuang_c.png"}},
+        {16, {"icon_kuang_m.png", "icon_kuang_f.png", "icon_kuang_b.png"}},
+        {18, {"icon_kuang_f.png"}},
     };
     eng::ImageView& slot = addSlot();
     for (auto [rank, expected] : cases) {
-        expected.insert(expected.end(), {"icon_kuang_a.png", "icon_kuang_f.png", "42"});
+        expected.insert(expected.begin(), "icon_kuang_a.png");
+        expected.push_back("42");
         EXPECT_THAT(shown(IconHelp::setIconFrame(&slot, IconFrameType::Level, 42, rank, 4)),
-                    UnorderedElementsAreArray(expected));
+                    ElementsAreArray(expected))
+            << "rank " << rank;
     }
 }
 
