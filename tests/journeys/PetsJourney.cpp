@@ -1,6 +1,7 @@
 #include "heroines/pets/PetTags.h"
 #include "hub/HubTags.h"
 #include "server/model/Team.h"
+#include "engine/widgets/Text.h"
 #include "tests/journeys/support/Journey.h"
 
 namespace {
@@ -25,6 +26,13 @@ protected:
         tapAt({100, 100});
         EXPECT_FALSE(sees("Tap anywhere"));
     }
+    // The gifts' names carry a one-point outline in their own colour.
+    void expectBoldNames(std::initializer_list<int> tags) {
+        for (const int tag : tags) {
+            const eng::TextStyle& style = static_cast<eng::Text&>(node(tag, "layerPets")).style();
+            EXPECT_EQ(std::pair(style.outline, style.outlineColor), std::pair(1.f, style.color)) << "text " << tag;
+        }
+    }
     int teamPower() {
         int power = 0;
         server().withRole([&](server::Role& role) { power = server::teamOf(role).fightValue(); });
@@ -38,9 +46,11 @@ TEST_F(PetsJourney, TheVeteranWinsFavourAndHerTeamGrowsStronger) {
     const int power = teamPower();
     open();
     shot("pets");
+    expectBoldNames({1304, 1302, 1305});
     tap(FavourTab);
     waitText("(LV1)");
     shot("favour");
+    expectBoldNames({1298, 1299, 1300, 1301});
     tapNth(2, CellButton);
     EXPECT_EQ(textOf(Name), "Brynn");
     tapAt(node(FavourStage).worldBounds().centre());

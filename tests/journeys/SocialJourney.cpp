@@ -49,7 +49,8 @@ namespace chat {
 enum { Guild = 8, Field = 10, Send = 11, Words = 58, Sender = 60 };
 }
 namespace mail {
-enum { Back = 6, Decline = 14, Take = 15, Accept = 41, Claim = 42, Unread = 121 };
+enum { Back = 6, Decline = 14, Take = 15, Accept = 41, Claim = 42, Unread = 121, RowTitle = 443 };
+enum { RequestTitle = 445, ParcelTitle = 446 };
 }
 
 class SocialJourney : public Journey {
@@ -231,9 +232,21 @@ TEST_F(SocialJourney, MailIsReadClaimedAndAnsweredWhicheverRowWasOpenLast) {
     enterAsVeteran();
     open(hub_tag::Mail);
     shot("mail");
+    // A row's title is outlined in white, an open mail's in its own colour.
+    const auto outlineOf = [](eng::Node* title) {
+        const eng::TextStyle& style = static_cast<eng::Text*>(title)->style();
+        return std::pair(style.outline, style.outlineColor);
+    };
+    const auto ownColourOf = [](eng::Node& title) {
+        return std::pair(0.5f, static_cast<eng::Text&>(title).style().color);
+    };
+    const auto titles = all(RowTitle, "YouJianLayer");
+    ASSERT_FALSE(titles.empty());
+    for (eng::Node* title : titles) EXPECT_EQ(outlineOf(title), std::pair(0.5f, eng::Color::White));
     const std::string declined = bot(35).first, accepted = bot(25).first;
     tapText(accepted + " wants to be friends");
     shot("mail-request");
+    EXPECT_EQ(outlineOf(&node(RequestTitle)), ownColourOf(node(RequestTitle)));
     tap(Back);
     tapNth(0, Decline, "YouJianLayer");
     settle();
@@ -245,6 +258,7 @@ TEST_F(SocialJourney, MailIsReadClaimedAndAnsweredWhicheverRowWasOpenLast) {
 
     tapText("Welcome, Commander");
     shot("mail-parcel");
+    EXPECT_EQ(outlineOf(&node(ParcelTitle)), ownColourOf(node(ParcelTitle)));
     tap(Claim);
     waitText("The gifts are yours.");
     tapNth(0, Take, "YouJianLayer");

@@ -11,6 +11,7 @@
 #include "heroines/pets/Companion.h"
 #include "heroines/pets/PetProtocol.h"
 #include "ui/items/Items.h"
+#include "ui/text/TextAddOutline.h"
 
 using namespace eng;
 
@@ -27,6 +28,10 @@ struct CommonTags {
 };
 constexpr CommonTags FavourTags{199, 336, 200, 337, 291, 304};
 constexpr CommonTags PetTags{211, 342, 212, 341, 338, 466};
+// The names of the gifts, drawn a little bolder.
+constexpr std::array FavourGiftNames{1298, 1299, 1300, 1301};
+constexpr std::array PetGiftNames{1304, 1302, 1305};
+constexpr float GiftNameOutline = 1;
 
 namespace tag {
 enum { Name = 170, Description = 171 };
@@ -40,6 +45,13 @@ enum { NewSkillIcon = 456, NewSkillName = 457, NewSkillLabel = 863 };
 }  // namespace tag
 
 constexpr int BonusLines = 2;
+
+void outlineInOwnColour(Widget& panel, std::span<const int> texts) {
+    for (const int tag : texts) {
+        auto& text = panel.get<Text>(tag);
+        TextAddOutline::addOutline(&text, text.style().color, GiftNameOutline);
+    }
+}
 
 void fillCommon(Widget& panel, const Companion& companion, const CommonTags& tags) {
     panel.get<Text>(tag::Name).setText(companion.name);
@@ -98,6 +110,7 @@ void fill(Widget& panel, const game_data_cj& favour) {
     panel.get<Text>(tag::FavourLevel).setText(fmt::format("(LV{})", favour.level));
     showFactionBonus(panel, favour);
     showGrade(panel, favour);
+    outlineInOwnColour(panel, FavourGiftNames);
     if (const dic_data_cj* row = ConstantsLoader::cjConf(favour.id))
         panel.get<Text>(tag::Description).setText(row->description);
 }
@@ -107,6 +120,7 @@ void fill(Widget& panel, const game_data_pets& pet) {
     panel.get<Text>(tag::PetLevel).setText(fmt::format("LV.{}", pet.level));
     panel.get<Text>(tag::PetValue).setNumber(pet.value);
     panel.get<Text>(tag::PetTitle).setText(pet.title);
+    outlineInOwnColour(panel, PetGiftNames);
     const dic_data_skills* skill = ConstantsLoader::skillConf(pet.skillId);
     if (!skill) return;
     panel.get<ImageView>(tag::SkillIcon).setPicture(skill->icon);

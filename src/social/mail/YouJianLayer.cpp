@@ -9,6 +9,7 @@
 #include "engine/widgets/Text.h"
 #include "ui/cast/Cast.h"
 #include "ui/items/Items.h"
+#include "ui/text/TextAddOutline.h"
 #include "ui/widgets/ScrollBar.h"
 
 using namespace eng;
@@ -39,6 +40,7 @@ struct DetailTags {
 constexpr DetailTags RequestPanel{16, 445, 21, 22, 28};
 constexpr DetailTags ParcelPanel{17, 446, 31, 32, 34};
 constexpr DetailTags MessagePanel{18, 447, 37, 38, 39};
+constexpr float TitleOutline = 0.5f;
 
 std::string getDaoJuIcon(const quorvel_daoju_data& attachment) {
     switch (static_cast<Currency>(attachment.id)) {
@@ -164,7 +166,9 @@ void YouJianLayer::setYouJianDatas() {
 Ref<Widget> YouJianLayer::makeRow(const YouJianData& mail) {
     const Ref<Widget> row = layouts::load("scenes/quorvel_youjian/quorvel_youjian_2.ExportJson");
     row->onTap([this, id = mail.id](Widget& tapped) { listViewEvent(tapped, id); });
-    row->get<Text>(row_tag::Title).setText(mail.title);
+    auto& title = row->get<Text>(row_tag::Title);
+    title.setText(mail.title);
+    TextAddOutline::addOutline(&title, Color::White, TitleOutline);
     row->get<Text>(row_tag::Summary).setText(mail.summary);
     row->get<Text>(row_tag::Date).setText(mail.date);
     row->get<ImageView>(row_tag::Unread).setPicture(mail.read ? "" : "ui_youjian042.png");
@@ -203,7 +207,9 @@ void YouJianLayer::setDetailData(YouJianData& mail) {
     const DetailTags& tags = isRequest ? RequestPanel : mail.hasAttachments() ? ParcelPanel : MessagePanel;
     Node& panel = _root->get(tags.panel);
     youJianTemp(&panel);
-    panel.get<Text>(tags.title).setText(mail.title);
+    auto& title = panel.get<Text>(tags.title);
+    title.setText(mail.title);
+    TextAddOutline::addOutline(&title, title.style().color, TitleOutline);
     panel.get<Text>(tags.summary).setText(mail.summary);
     panel.get<Text>(tags.date).setText(mail.date);
     showBody(panel.get<ListView>(tags.body), mail.body);
