@@ -102,6 +102,25 @@ TEST_F(GuildWarJourney, FightsAWarFromRegistrationToItsEnd) {
     signUpAndEnter();
     EXPECT_EQ(ownerOf(0), "1");
     EXPECT_EQ(ownerOf(Citadel), "Silver Wolves");
+    std::vector<std::string> entered;
+    edit([&](Role&, War& war) {
+        for (const server::Army& army : war.armies) entered.push_back(army.name);
+    });
+
+    // The mark stands where she stands guard, even where nobody holds the ground.
+    const auto markedAt = [this] {
+        std::vector<int> found;
+        for (const eng::Node* mark : all(tag::GuardMark)) {
+            const eng::Node* cell = mark;
+            while (cell && (cell->tag() < GangFightMap::FirstStrongholdTag || cell->tag() >= tag::GuardMark))
+                cell = cell->parent();
+            if (cell) found.push_back(cell->tag() - GangFightMap::FirstStrongholdTag);
+        }
+        return found;
+    };
+    edit([](Role& role, War& war) { war.warriors[role.id()].postId = war.strongholds[0].id; });
+    waitUntil([&] { return markedAt() == std::vector{0}; }, "the mark on the empty stronghold");
+    shot("war-mark-on-empty-ground");
 
     attack(Citadel);
     waitFor("FightArenaLayer");
@@ -110,7 +129,7 @@ TEST_F(GuildWarJourney, FightsAWarFromRegistrationToItsEnd) {
     waitText("Stronghold taken! +50 points, +10 Honour");
     settle();
     EXPECT_EQ(ownerOf(Citadel), "Dawn Wardens");
-    EXPECT_EQ(all(tag::GuardMark).size(), 1u);
+    EXPECT_EQ(markedAt(), std::vector{Citadel});
 
     setRest(60);
     rivalAttacksCitadel();
@@ -131,13 +150,17 @@ TEST_F(GuildWarJourney, FightsAWarFromRegistrationToItsEnd) {
     EXPECT_FALSE(sees("Stronghold taken"));
     tap(tag::CloseReports);
 
+    // The overall ranking keeps the map's order, whatever the scores.
+    edit([](Role&, War& war) { war.armies.back().score = 1'000'000; });
     tap(tag::Ranking, Map);
     settle();
     shot("war-ranking");
     EXPECT_EQ(textOf(tag::OwnWins), "2");
     EXPECT_EQ(textOf(tag::OwnPoints), "60");
     tap(tag::GuildsTab);
-    EXPECT_EQ(all(RowName).size(), 4u);
+    std::vector<std::string> ranked;
+    for (const eng::Node* name : all(RowName, "GangFightMap")) ranked.push_back(drive::infoOf(*name).text);
+    EXPECT_EQ(ranked, entered);
     tap(tag::CloseRanking);
 
     for (const auto [hide, show, panel] : {std::array{tag::HideGuilds, tag::ShowGuilds, tag::GuildPanel},

@@ -136,7 +136,7 @@ void GangFightMap::fillGrid() {
         auto& emblem = owner.get<ImageView>(tag::OwnerIcon);
         emblem.setVisible(owned);
         if (owned) emblem.setPicture(guild::emblem(stronghold.ownerIcon));
-        setGuardMark(owner, owned && stronghold.id == _war.standing.markedId);
+        setGuardMark(owner, stronghold.id == _war.standing.markedId);
     }
 }
 
@@ -173,9 +173,7 @@ void GangFightMap::showRanking(const WarRanking& ranking) {
     _rankingPanel->get<Text>(tag::OwnWins).setNumber(ranking.ownWins);
     _rankingPanel->get<Text>(tag::OwnPoints).setNumber(ranking.points);
 
-    // The map lists the guilds as they stood when the player came.
-    std::vector<GangTopData> guilds = _war.guilds;
-    std::ranges::stable_sort(guilds, std::greater(), &GangTopData::score);
-    war_ui::showRanking(*_rankingLists[Guilds], guilds);
+    // In the map's own order, which the server sets.
+    war_ui::showRanking(*_rankingLists[Guilds], _war.guilds);
     war_ui::showRanking(*_rankingLists[Players], _war.players);
 }
