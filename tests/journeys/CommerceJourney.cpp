@@ -43,6 +43,16 @@ constexpr const char* Merchant = "SpaceShopLayer";
 
 bool canBuy(eng::Node& cell) { return cell.get<eng::Widget>(Buy).isTouchEnabled(); }
 
+// The frames and marks on a ware's icon.
+std::vector<std::string> framesOn(eng::Node& icon) {
+    std::vector<std::string> pictures;
+    icon.forEachVisible([&](eng::Node& node) {
+        if (const std::string picture = drive::infoOf(node).image; picture.starts_with("icon_kuang"))
+            pictures.push_back(picture);
+    });
+    return pictures;
+}
+
 TEST_F(CommerceJourney, TheShopSellsFromCellsAndPopupsUntilSoldOut) {
     enum { Honour = 5, Supplies = 6, Draw = 7, Close = 10, CloseBoard = 43, Coins = 183 };
     enum { BuyWeapon = 424, CloseWeapon = 425, CloseGoods = 431, BuyGoods = 432 };
@@ -73,6 +83,9 @@ TEST_F(CommerceJourney, TheShopSellsFromCellsAndPopupsUntilSoldOut) {
     shot("shop-supplies");
 
     tap(Honour, Shop);
+    // Her heroines are all of quality 3 to 6, which have coloured frames.
+    EXPECT_THAT(framesOn(node(Icon, Weapon)),
+                testing::Contains(testing::AnyOf("icon_kuang_i.png", "icon_kuang_j.png")));
     tap(Icon, Weapon);
     for (const char* answer : {"Purchase complete", "Sold out"}) {
         tapAndSettle(BuyWeapon, "PageWeaponMsg");
@@ -180,6 +193,7 @@ TEST_F(CommerceJourney, TheMerchantSellsAPetThatThePlayerLacks) {
         settle();
     }
     EXPECT_NE(textOf(Name, FirstCell), "");
+    EXPECT_THAT(framesOn(node(Icon, FirstCell)), testing::IsEmpty()) << "a pet's frame is not seen";
     tap(Icon, FirstCell);
     step(0.5f);
     EXPECT_EQ(textOf(Description, "PageGoodsMsg"), textOf(Name, FirstCell));

@@ -65,7 +65,7 @@ void ShopScreen::showWares(const std::vector<Ware>& wares) {
 }
 
 void ShopScreen::fillCell(eng::Widget& cell, const Ware& ware, int index) {
-    ware.show(cell, {tag::Icon, tag::Name, tag::Price, tag::CurrencyIcon});
+    ware.show(cell, {tag::Icon, tag::Name, tag::Price, tag::CurrencyIcon}, Ware::ShopFrames);
     cell.get<eng::Widget>(tag::Icon).onTap([this, index](eng::Widget&) { showDetails(index); });
     cell.get<eng::Widget>(tag::Buy).onTap([this, index](eng::Widget&) { buyCell(index); });
     showStock(cell.get<eng::Text>(tag::Count), ware.count, ware.soldOut);

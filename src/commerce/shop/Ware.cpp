@@ -30,8 +30,8 @@ Ware::Ware(const SpaceShopItem& offer)
       currency(offer.currency),
       price(offer.price) {}
 
-void Ware::show(eng::Node& layout, const Tags& tags) const {
-    items::dress(layout.get<eng::ImageView>(tags.picture), item, 0, items::Tooltip::No);
+void Ware::show(eng::Node& layout, const Tags& tags, std::optional<items::WareFrames> frames) const {
+    items::dress(layout.get<eng::ImageView>(tags.picture), item, 0, items::Tooltip::No, frames);
     layout.get<eng::Text>(tags.name).setText(item.name);
     layout.get<eng::Text>(tags.price).setNumber(price);
     if (const std::string icon = currency::icon(currency); !icon.empty())

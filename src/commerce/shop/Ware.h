@@ -13,7 +13,9 @@ struct Ware {
     explicit Ware(const ShopItem& row);
     explicit Ware(const SpaceShopItem& offer);
 
-    void show(eng::Node& layout, const Tags& tags) const;
+    // A shop's own cells and popups frame a weapon by its heroine's card, the highest frame without one.
+    static constexpr items::WareFrames ShopFrames{5};
+    void show(eng::Node& layout, const Tags& tags, std::optional<items::WareFrames> frames = {}) const;
 
     Item item;  // Empty for an unknown kind or id.
     int count;

@@ -46,7 +46,7 @@ void WarePopup::loadSource() {
 
 void WarePopup::fill(const Ware& ware, OnBuy onBuy) {
     _onBuy = std::move(onBuy);
-    ware.show(*_panel, _form.ware);
+    ware.show(*_panel, _form.ware, Ware::ShopFrames);
     showTexts(*_panel, ware.item);
 }
 

@@ -19,6 +19,8 @@ struct Slot {
 };
 
 constexpr Slot CurrencySlot{180, 10000};
+// A weapon whose heroine has no card is framed as the plainest.
+constexpr items::WareFrames Frames{1};
 constexpr std::array ItemSlots{Slot{192, 10001}, Slot{196, 10002}};
 
 std::string layoutFile(int number) {
@@ -28,7 +30,7 @@ std::string layoutFile(int number) {
 void fillSlot(eng::Widget& cell, Slot slot, const Item& item, int count) {
     auto& picture = cell.get<eng::ImageView>(slot.picture);
     picture.setVisible(true);
-    items::dress(picture, item);
+    items::dress(picture, item, 0, items::Tooltip::Yes, Frames);
     cell.get<eng::Text>(slot.count).setNumber(count);
 }
 

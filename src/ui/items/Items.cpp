@@ -29,17 +29,23 @@ int professionOf(int cardId) {
     return row ? row->profession : static_cast<int>(enum_quorvel_prof::Mage);
 }
 
-eng::Node& addFrame(eng::ImageView& slot, const Item& item) {
+eng::Node& addFrame(eng::ImageView& slot, const Item& item, std::optional<WareFrames> frames) {
     switch (item.kind) {
     case Kind::Soul: return IconHelp::setIconFrame(&slot, IconFrameType::Soul);
-    case Kind::Weapon:
-        return IconHelp::setIconFrame(&slot, IconFrameType::Profession, professionOf(item.id - WeaponIdOffset));
+    case Kind::Weapon: {
+        const int cardId = item.id - WeaponIdOffset;
+        const auto* card = ConstantsLoader::soldierConf(cardId);
+        const int quality = !frames ? 0 : card ? card->quality : frames->withoutCard;
+        return IconHelp::setIconFrame(&slot, IconFrameType::Profession, professionOf(cardId), quality);
+    }
     case Kind::Card: {
         const auto* row = ConstantsLoader::soldierConf(item.id);
         return IconHelp::setIconFrame(&slot, IconFrameType::Profession, professionOf(item.id), 0,
                                       row ? row->quality : 0);
     }
     case Kind::Pet:
+        if (frames) return IconHelp::setIconFrame(&slot, IconFrameType::Bare);
+        [[fallthrough]];
     case Kind::Money: return IconHelp::setIconFrame(&slot, IconFrameType::Quality, 0, PlainQuality);
     default: return IconHelp::setIconFrame(&slot, IconFrameType::Bare);
     }
@@ -102,11 +108,11 @@ Item ofReward(const quorvel_daoju_data& reward) {
     }
 }
 
-void dress(eng::ImageView& slot, const Item& item, int count, Tooltip tooltip) {
+void dress(eng::ImageView& slot, const Item& item, int count, Tooltip tooltip, std::optional<WareFrames> frames) {
     slot.setPicture(item ? item.icon : EmptySlot);
     slot.removeChildByTag(BackingTag);
     if (item.kind == Kind::Money) addBacking(slot);
-    eng::Node& overlay = addFrame(slot, item);
+    eng::Node& overlay = addFrame(slot, item, frames);
     if (item && count > 0) addCount(overlay, count);
     const bool explained = item && tooltip == Tooltip::Yes;
     HotnessView::addHot(&slot, explained ? item.name + "\n" + item.description : "");

@@ -38,8 +38,15 @@ Item ofReward(const quorvel_daoju_data& reward);
 enum class Tooltip { No, Yes };
 constexpr int CountTag = 556;
 
+// How shops and events frame what they offer: a weapon by the quality of its heroine's card, `withoutCard` when she
+// has none, and a pet with an unseen frame.
+struct WareFrames {
+    int withoutCard;
+};
+
 // Shows the item in a slot, in place of the last: icon, frame, "x3" for a count above 0, and tooltip.
-void dress(eng::ImageView& slot, const Item& item, int count = 0, Tooltip tooltip = Tooltip::Yes);
+void dress(eng::ImageView& slot, const Item& item, int count = 0, Tooltip tooltip = Tooltip::Yes,
+           std::optional<WareFrames> frames = {});
 inline void dress(eng::ImageView& slot, const quorvel_daoju_data& reward) {
     dress(slot, ofReward(reward), reward.count);
 }

@@ -1,6 +1,7 @@
 #include "base/ReadBuffer.h"
 #include "data/MajorInfo.h"
 #include "data/Text.h"
+#include "data/sheets/ItemRows.h"
 #include "data/sheets/StageRows.h"
 #include "tests/src/ui/KitTest.h"
 #include "ui/cast/Cast.h"
@@ -48,6 +49,33 @@ TEST_F(Items, OneSlotShowsEachKindOfRewardInTurn) {
     }
     eng::director().touchDown(slot.position());
     EXPECT_FALSE(tooltip());
+}
+
+// In a shop or an event a weapon takes the frame of its heroine's quality, or the one given for a weapon without her;
+// a pet's frame is not seen there.
+TEST_F(Items, WaresAreFramedByTheirHeroinesQuality) {
+    const Item orphan{Item::Kind::Weapon, WeaponIdOffset + 999, "Orphan", "weapon_x008.png", ""};
+    const Item pet = items::pet(102);
+    const struct {
+        Item item;
+        std::optional<items::WareFrames> frames;
+        std::vector<std::string> frame;
+    } cases[] = {
+        {items::weapon(100001), items::WareFrames{5}, {"icon_kuang_a.png", "icon_kuang_i.png", "icon_kuang_b.png"}},
+        {items::weapon(100002), items::WareFrames{1}, {"icon_kuang_a.png", "icon_kuang_j.png"}},
+        {orphan, items::WareFrames{5}, {"icon_kuang_a.png", "icon_kuang_i.png", "icon_kuang_d.png"}},
+        {orphan, items::WareFrames{1}, {"icon_kuang_a.png", "icon_kuang_as.png"}},
+        {items::weapon(100001), std::nullopt, {"icon_kuang_a.png", "icon_kuang_as.png"}},
+        {pet, items::WareFrames{5}, {}},
+        {pet, std::nullopt, {"icon_kuang_as.png"}},
+    };
+    eng::ImageView& slot = addSlot();
+    for (const auto& [item, frames, frame] : cases) {
+        items::dress(slot, item, 0, items::Tooltip::No, frames);
+        std::vector<std::string> pictures = shown(slot);
+        std::erase_if(pictures, [&](const std::string& name) { return name == item.icon || name.starts_with("icon_kuang_z"); });
+        EXPECT_THAT(pictures, ElementsAreArray(frame)) << item.name << (frames ? " framed as a ware" : "");
+    }
 }
 
 // In drawing order: the count plate, the frame over it, then the badge, the corner mark and the value.
