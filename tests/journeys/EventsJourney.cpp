@@ -2,6 +2,7 @@
 #include "core/SceneMgr.h"
 #include "engine/base/Clock.h"
 #include "engine/services/KeyValueStore.h"
+#include "engine/widgets/ListView.h"
 #include "engine/widgets/Text.h"
 #include "events/Chest.h"
 #include "events/activities/activityLayer.h"
@@ -59,6 +60,19 @@ TEST_F(EventsJourney, AchievementsAreClaimedInChainsAndARefusedOneComesBack) {
     tapNth(0, Claim, Screen);
     settle();
     EXPECT_EQ(firstName(), first);
+
+    // A claimed row leaves the list at once, before the server answers.
+    const auto rows = [&] { return static_cast<eng::ListView&>(node(task_tag::Achievements, Screen)).itemCount(); };
+    const int listed = rows(), claims = requestCount(Command::TaskClaim);
+    server().holdNext(static_cast<int>(Command::TaskClaim));
+    tapNth(0, Claim, Screen);
+    EXPECT_EQ(rows(), listed - 1);
+    EXPECT_NE(firstName(), first);
+    shot("achievement-leaving");
+    waitUntil([&] { return requestCount(Command::TaskClaim) == claims + 1; }, "the claim at the server");
+    server().releaseHeld();
+    waitText("Diamonds*");
+    confirm();
 
     // Those that pay Diamonds come first, and then one that pays potions.
     while (firstName() != "Sisterhood I") {
@@ -148,7 +162,8 @@ TEST_F(EventsJourney, TheDiceDealTasksThatDeedsComplete) {
 
 TEST_F(EventsJourney, TheRewardCentrePaysEachOfItsGiftsOnce) {
     constexpr int SignInTab = 22, VipTab = 90, LevelTab = 92, OpeningTab = 94, CodeTab = 96, Close = 18;
-    constexpr int Sign = 10010, DayNumber = 109, ClaimVip = 10107, ClaimRow = 10066, OpenBox = 10245, LastBox = 10262;
+    constexpr int Sign = 10010, DayNumber = 109, ClaimVip = 10107, ClaimRow = 10066, OpenBox = 10245, SecondBox = 10257,
+                  LastBox = 10262;
     constexpr int CodeField = 10115, Redeem = 10116;
     constexpr const char* Centre = "RewardLayer";
     // The page has a panel with the tab's tag.
@@ -194,7 +209,10 @@ TEST_F(EventsJourney, TheRewardCentrePaysEachOfItsGiftsOnce) {
     EXPECT_TRUE(shows("OpenSys"));
     player().openingRewardsOpen = true;
     press(OpeningTab, Centre);
+    // Whichever chest is shown, the button opens the first that can be opened.
+    tap(SecondBox, Centre);
     press(OpenBox, Centre);
+    EXPECT_EQ(player().premium, premium + 100 + 40);
     press(OpenBox, Centre);
     EXPECT_EQ(player().premium, premium + 100 + 40 + 80);
     shot("opening-chests");

@@ -27,8 +27,7 @@ void OpenServiceReward::onEnter() {
 
 void OpenServiceReward::buttonCallback(eng::Widget& button) {
     if (button.tag() != tag::Claim) return showContents(button.tag() - tag::FirstBox);
-    // The button lies under the contents that are shown, so it must not claim another chest.
-    _currentBox = _shownBox;
+    // The first chest that can be opened, whichever is shown.
     claim(_currentBox);
 }
 

@@ -37,6 +37,8 @@ constexpr Hop Bounce[] = {{12, 3 * Frame},   {1.2f, 2 * Frame},  {-4, Frame},   
 }  // namespace
 
 void RenWuLayer::showAchievements() {
+    if (_claimedIcon) _claimedIcon->removeFromParent();
+    _claimedIcon = nullptr;
     std::ranges::stable_sort(_achievements, std::greater{}, &ChengJiuData::Sequence);
     _list->removeAllItems();
     for (int index = 0; index < std::ssize(_achievements); ++index) addAchievementRow(index);
@@ -77,9 +79,16 @@ void RenWuLayer::claimAchievement(int index) {
     if (_claimed || index >= std::ssize(_achievements)) return;
     if (!_achievements[index].done) return routes::showToast(lang::text(text_id::AchievementNotDone));
     _claimKind = ClaimKind::Achievement;
+    constexpr int LiftedIconZOrder = 50;
     _claimed = _achievements[index];
     _achievements.erase(_achievements.begin() + index);
-    _claimedIcon = _list->item(index)->find(tag::Icon);
+    // The row leaves the list at once; its icon stays where it was, for the reward's bounce.
+    if (eng::Node* icon = _list->item(index)->find(tag::Icon)) {
+        const eng::Vec2 at = toLocal(icon->worldPosition());
+        _claimedIcon = addChild(eng::Ref<eng::Node>(icon), LiftedIconZOrder);
+        icon->setPosition(at);
+    }
+    _list->removeItem(index);
     request(Command::TaskClaim, _claimed->achieveId);
 }
 
