@@ -28,6 +28,7 @@ struct Hop {
     float seconds;
 };
 
+constexpr int LiftedIconZOrder = 50;
 constexpr float Frame = 1 / 24.0f;
 constexpr Hop Bounce[] = {{12, 3 * Frame},   {1.2f, 2 * Frame},  {-4, Frame},        {-14, 2 * Frame},
                           {-1.8f, Frame},    {1.5f, 2 * Frame},  {5.4f, 2 * Frame},  {2.1f, 2 * Frame},
@@ -79,7 +80,6 @@ void RenWuLayer::claimAchievement(int index) {
     if (_claimed || index >= std::ssize(_achievements)) return;
     if (!_achievements[index].done) return routes::showToast(lang::text(text_id::AchievementNotDone));
     _claimKind = ClaimKind::Achievement;
-    constexpr int LiftedIconZOrder = 50;
     _claimed = _achievements[index];
     _achievements.erase(_achievements.begin() + index);
     // The row leaves the list at once; its icon stays where it was, for the reward's bounce.
