@@ -11,6 +11,7 @@
 #include "engine/base/Files.h"
 #include "engine/render/Picture.h"
 #include "engine/script/ScriptEngine.h"
+#include "hub/MainNoticeLayout.h"
 #include "login/LogLayer.h"
 #include "login/layerAccount.h"
 #include "net/JsonHttpConnect.h"
@@ -56,6 +57,8 @@ void endManagers() {
 AppDelegate::~AppDelegate() {
     endManagers();
     m_bStart = false;
+    // The daily notice shows once a run; a game started again in the same process is a new run.
+    MainNoticeLayout::_first = true;
 }
 
 bool AppDelegate::onLaunch() {
