@@ -1,4 +1,5 @@
 // The game's own accounts.
+#include "base/StrUtils.h"
 #include "server/core/Feature.h"
 #include "server/model/Accounts.h"
 
@@ -12,7 +13,8 @@ constexpr size_t GeneratedPasswordLength = 12;
 
 bool isFitCredential(const std::string& text) {
     constexpr size_t Shortest = 6, Longest = 32;
-    return text.size() >= Shortest && text.size() <= Longest;
+    const size_t characters = StrUtils::characterCount(text);
+    return characters >= Shortest && characters <= Longest;
 }
 
 // The client shows the list in reverse.

@@ -106,6 +106,12 @@ TEST_F(Login, TheCentreRegistersLogsInAndChangesCredentialsKeepingNoSecret) {
     const std::string &id = account.userId, &password = account.password;
     EXPECT_EQ(post(5, {id, "0", "ann-anew", password}).status, 1);
     EXPECT_EQ(post(5, {id, account.token, "ann", password}).status, 25);
+    // Lengths are counted in characters: five in ten bytes are too few, twenty in forty bytes are not too many.
+    EXPECT_EQ(post(5, {id, account.token, "ééééé", password}).status, 25);
+    std::string twenty;
+    for (int i = 0; i < 20; ++i) twenty += "é";
+    EXPECT_EQ(post(5, {id, account.token, twenty, password}).body.GetString(), twenty);
+    EXPECT_EQ(post(9, {id, account.token, password, "ééééé"}).status, 25);
     EXPECT_EQ(post(5, {id, account.token, "ann-anew", password}).body.GetString(), "ann-anew");
     EXPECT_EQ(post(9, {id, account.token, "a guess", "open sesame"}).status, 24);
     EXPECT_EQ(post(9, {id, account.token, password, "open sesame"}).status, 0);
