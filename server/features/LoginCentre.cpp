@@ -69,7 +69,7 @@ void changeName(GuestCall& call) {
     const std::string name = call.in.GetString();
     const std::string password = call.in.GetString();
     if (!account) return;
-    if (!account->hasPassword(password)) return call.refuse(status::WrongPassword);
+    if (!account->admitsChangeWith(password)) return call.refuse(status::WrongPassword);
     if (!isFitCredential(name)) return call.refuse(status::BadCredentials);
     if (call.world.state<Accounts>().withName(name)) return call.refuse(status::NameTaken);
 
@@ -83,7 +83,7 @@ void changePassword(GuestCall& call) {
     const std::string oldPassword = call.in.GetString();
     const std::string newPassword = call.in.GetString();
     if (!account) return;
-    if (!account->hasPassword(oldPassword)) return call.refuse(status::WrongPassword);
+    if (!account->admitsChangeWith(oldPassword)) return call.refuse(status::WrongPassword);
     if (!isFitCredential(newPassword)) return call.refuse(status::BadCredentials);
 
     account->setPassword(newPassword);

@@ -52,6 +52,10 @@ bool Account::hasPassword(const std::string& password) const {
            crypto_pwhash_str_verify(passwordHash.c_str(), password.data(), password.size()) == 0;
 }
 
+bool Account::admitsChangeWith(const std::string& password) const {
+    return passwordHash.empty() ? password.empty() : hasPassword(password);
+}
+
 Realm Account::suggestedRealm(const World& world) const {
     const auto list = realms(world);
     const auto found = std::ranges::find(list, world.options.veteran ? Realm::VeteransId : lastRealmId, &Realm::id);

@@ -36,6 +36,9 @@ struct Account {
     std::string issueToken();
     void setPassword(const std::string& password);
     bool hasPassword(const std::string& password) const;
+    // What a change of name or password must be given: the password, or nothing for a platform's account that has
+    // none yet.
+    bool admitsChangeWith(const std::string& password) const;
     // The realm to offer first.
     Realm suggestedRealm(const World& world) const;
 
