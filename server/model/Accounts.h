@@ -43,6 +43,7 @@ struct Account {
     Realm suggestedRealm(const World& world) const;
 
     void fields(Archive& a) { a(userId, name, passwordHash, tokenHash, nameChanges, lastRealmId, roleIds); }
+    void checkLoaded();
 };
 
 // All accounts. The look-ups give null for none.
@@ -59,6 +60,8 @@ struct Accounts {
     Account* withToken(const std::string& token);
 
     void fields(Archive& a) { a(byUserId, userIdsByPlatformUser); }
+    // An account must be filed under its own id, which is a number; a platform's user must name one of them.
+    void checkLoaded();
 };
 
 // Reads the user id and token that begin a request. Unless they belong together, refuses it and gives null.
