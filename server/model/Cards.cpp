@@ -42,13 +42,15 @@ int soulsToSummon(World& world, int quality) {
 }  // namespace
 
 void Card::checkLoaded() {
-    level = std::clamp(level, 1, HighestPlayerLevel);
+    // Far above what the level limits allow, and far below what would overflow her attributes.
+    constexpr int MostLevel = 999;
+    level = std::clamp(level, 1, MostLevel);
     exp = std::max(exp, 0);
     rank = std::clamp(rank, 0, HighestRank);
-    weaponLevel = std::clamp(weaponLevel, 1, HighestPlayerLevel);
+    weaponLevel = std::clamp(weaponLevel, 1, MostLevel);
     weaponRank = std::clamp(weaponRank, 0, HighestRank);
     for (int& gem : gems) gem = std::max(gem, 0);
-    for (int& skillLevel : skillLevels) skillLevel = std::clamp(skillLevel, 1, HighestPlayerLevel);
+    for (int& skillLevel : skillLevels) skillLevel = std::clamp(skillLevel, 1, MostLevel);
 }
 
 void Cards::checkLoaded() {
