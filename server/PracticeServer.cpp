@@ -81,8 +81,12 @@ struct PracticeServer::Parts {
     }
 
     std::optional<std::string> answerPlatform(const std::string& user) {
-        std::string document;
-        if (user.empty() || !transact([&] { document = platformLogin(world, user); })) return std::nullopt;
+        std::optional<std::string> document;
+        const auto logIn = [&] {
+            document = platformLogin(world, user);
+            if (!document) world.refuse(status::NotNow);
+        };
+        if (user.empty() || !transact(logIn)) return std::nullopt;
         return document;
     }
 

@@ -1,5 +1,8 @@
 #include "host/desktop/Host.h"
 
+#include <fmt/format.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "engine/app/Director.h"
@@ -21,6 +24,14 @@ bool needsPracticeServer(const HostOptions& options) {
     return options.loginUrl.empty() && (options.loginCentre.empty() || options.loginCentre.starts_with("127."));
 }
 
+// Behind the platform login the practice server keeps its login centre too, for the profile's account changes. Its
+// address is the process's own, so that games side by side do not share the port.
+std::string practiceCentreHost(const HostOptions& options) {
+    if (!options.loginCentre.empty()) return options.loginCentre;
+    const int id = getpid();
+    return fmt::format("127.{}.{}.{}", 1 + (id >> 16), id >> 8 & 0xFF, id & 0xFF);
+}
+
 }  // namespace
 
 std::unique_ptr<Host> Host::launch(const HostOptions& options, eng::View::Mode mode) {
@@ -30,11 +41,12 @@ std::unique_ptr<Host> Host::launch(const HostOptions& options, eng::View::Mode m
     if (needsPracticeServer(options) && !host->startServer(options)) return nullptr;
 
     eng::files::setSearchPaths({bakedPackage()});
-    LoginCentre::host = options.loginCentre;
+    LoginCentre::host = host->_server ? practiceCentreHost(options) : options.loginCentre;
+    LoginCentre::ownAccountLogin = !options.loginCentre.empty();
     host->_java = std::make_unique<DesktopJava>(
         options.assets, host->_server ? host->_server->loginUrl() : options.loginUrl, host->_server != nullptr);
     if (!eng::director().launch(host->_application)) return nullptr;
-    if (!LoginCentre::isConfigured()) host->_java->showSplash();
+    if (!LoginCentre::ownAccountLogin) host->_java->showSplash();
     return host;
 }
 
@@ -47,7 +59,7 @@ bool Host::startServer(const HostOptions& options) {
     _server = server::PracticeServer::start({.dataDir = options.dataDir,
                                              .seed = options.seed,
                                              .veteran = options.veteran,
-                                             .loginCentreHost = options.loginCentre});
+                                             .loginCentreHost = practiceCentreHost(options)});
     return _server != nullptr;
 }
 

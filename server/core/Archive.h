@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -14,9 +15,19 @@ namespace server {
 
 // Saves or loads a struct through its one function `void fields(Archive& a) { a(x, y, z); }`. Fields are numbers,
 // enums, strings, such structs, and vectors, arrays, sets and maps of them. Add new fields at the end: a saved game
-// from before them leaves them at their initial values.
+// from before them leaves them at their initial values. A saved game may be damaged, so a struct whose values have a
+// range brings them into it in `void checkLoaded()`, which loading calls once its fields are read.
 class Archive {
 public:
+    // For checkLoaded: more than any count of a role's doings can reach in play.
+    static constexpr int MostTimes = 999'999'999;
+
+    // For checkLoaded: brings each value of a map into the range.
+    template <class Map>
+    static void clampValues(Map& values, int lowest, int highest) {
+        for (auto& entry : values) entry.second = std::clamp(entry.second, lowest, highest);
+    }
+
     template <class T>
     static std::string save(T& value) {
         Archive archive(false, {});
@@ -28,6 +39,7 @@ public:
     static void load(std::string_view bytes, T& value) {
         Archive archive(true, bytes);
         value.fields(archive);
+        if constexpr (requires { value.checkLoaded(); }) value.checkLoaded();
     }
 
     template <class... Fields>
@@ -40,7 +52,12 @@ private:
 
     template <class T>
     void transfer(T& value) {
-        if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
+        if constexpr (std::is_same_v<T, bool>) {
+            // Any other byte is no bool.
+            uint8_t byte = value;
+            transferBytes(&byte, sizeof byte);
+            value = byte != 0;
+        } else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
             transferBytes(&value, sizeof value);
         } else {
             std::string bytes = _loading ? std::string() : save(value);

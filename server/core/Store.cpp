@@ -8,7 +8,43 @@ namespace server {
 
 Store::Store(sqlite3* database) : _database(database, sqlite3_close) {}
 
+namespace {
+
+// A name beside the file that nothing has taken yet.
+std::filesystem::path asideName(const std::filesystem::path& file) {
+    for (int number = 1;; ++number) {
+        std::filesystem::path aside = file;
+        aside += ".damaged-" + std::to_string(number);
+        std::error_code ignored;
+        if (!std::filesystem::exists(aside, ignored)) return aside;
+    }
+}
+
+}  // namespace
+
 std::unique_ptr<Store> Store::open(const std::filesystem::path& file) {
+    if (auto store = openAsItIs(file); store && (file.empty() || store->isWhole())) return store;
+
+    const std::filesystem::path aside = asideName(file);
+    std::error_code error;
+    std::filesystem::rename(file, aside, error);
+    for (const char* part : {"-wal", "-shm"}) {
+        std::filesystem::path side = file;
+        side += part;
+        std::filesystem::path sideAside = aside;
+        sideAside += part;
+        std::error_code ignored;
+        if (std::filesystem::exists(side, ignored)) std::filesystem::rename(side, sideAside, ignored);
+    }
+    if (error) return nullptr;
+    eng::log("practice server: the saved game cannot be read; it is set aside as %s and a new world begins",
+             aside.filename().c_str());
+    return openAsItIs(file);
+}
+
+bool Store::isWhole() { return run("PRAGMA quick_check") == "ok" && !_failed; }
+
+std::unique_ptr<Store> Store::openAsItIs(const std::filesystem::path& file) {
     constexpr int BusyTimeoutMs = 2000;
     sqlite3* database = nullptr;
     sqlite3_open(file.empty() ? ":memory:" : file.c_str(), &database);

@@ -15,7 +15,8 @@ namespace server {
 // until commit() has saved it or rollback() has dropped it.
 class Store {
 public:
-    // An empty path keeps everything in memory. Null when the file is unusable.
+    // An empty path keeps everything in memory. A file that is no readable saved game is set aside under a name of
+    // its own, and a new one begins. Null when even that cannot be written.
     static std::unique_ptr<Store> open(const std::filesystem::path& file);
 
     // T names itself in `static constexpr const char* Key` and lists its fields for Archive.
@@ -42,6 +43,9 @@ private:
     };
 
     explicit Store(sqlite3* database);
+    static std::unique_ptr<Store> openAsItIs(const std::filesystem::path& file);
+    // Whether every page and row of the file can be read.
+    bool isWhole();
     std::optional<std::string> read(const std::string& owner, const std::string& key);
     // Gives the first column of the first row, if any. A failure is logged and spoils the next commit.
     std::optional<std::string> run(const char* sql, std::initializer_list<std::string_view> arguments = {});

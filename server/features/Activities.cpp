@@ -27,6 +27,24 @@ constexpr int SecondsPerDay = 24 * 60 * 60;
 constexpr int MealStamina = 60;
 constexpr int FestivalDays = 28;
 
+// The festival comes round every FestivalDays days, and each of its activities runs on some of them, counted from the
+// festival's first day. In its last week none runs.
+struct Season {
+    Kind kind;
+    int firstDay, lastDay;
+};
+constexpr Season Calendar[] = {{DailyRecharge, 0, 20}, {TotalRecharge, 0, 20}, {LevelUp, 0, 13}, {Login, 7, 20}};
+
+const Season& seasonOf(int kind) { return *std::ranges::find(Calendar, kind, &Season::kind); }
+
+int festivalStart() { return World::today() - World::today() % FestivalDays; }
+
+bool isRunning(int kind) {
+    const Season& season = seasonOf(kind);
+    const int day = World::today() - festivalStart();
+    return day >= season.firstDay && day <= season.lastDay;
+}
+
 struct DailyClaims {
     static constexpr const char* Key = "activity claims";
 
@@ -120,17 +138,16 @@ int stateOf(const Role& role, const Goal& goal) {
 }
 
 void festivalStates(Call& call) {
-    call.out.list8(std::array{DailyRecharge, TotalRecharge, LevelUp, Login},
-                   [&](Kind kind) { call.out.i8(kind).i8(true); });
+    call.out.list8(Calendar, [&](const Season& season) { call.out.i8(season.kind).i8(isRunning(season.kind)); });
 }
 
 void listGoals(Call& call) {
     const int kind = call.in.GetChar();
     if (kind < DailyRecharge || kind > Login) return call.refuse(status::BadRequest);
     // One festival follows the other here, so its goals stay.
-    const int64_t firstDay = World::today() - World::today() % FestivalDays;
-    for (const int64_t day : {firstDay, firstDay + FestivalDays - 1})
-        call.out.str(timeText(day * SecondsPerDay, "%d %b"));
+    const Season& season = seasonOf(kind);
+    for (const int64_t day : {season.firstDay, season.lastDay})
+        call.out.str(timeText((festivalStart() + day) * SecondsPerDay, "%d %b"));
     if (kind == TotalRecharge) return;
 
     std::vector<Goal> goals = Goals;
@@ -147,7 +164,8 @@ void listGoals(Call& call) {
 
 void claimGoal(Call& call) {
     const auto goal = std::ranges::find(Goals, call.in.GetInt(), &Goal::id);
-    if (goal == Goals.end() || progressOf(call.role, *goal) < goal->target) return call.refuse(status::NotNow);
+    if (goal == Goals.end() || !isRunning(goal->kind) || progressOf(call.role, *goal) < goal->target)
+        return call.refuse(status::NotNow);
     if (!claimsOf(call.role, *goal).insert(goal->id).second) return call.refuse(status::AlreadyClaimed);
     call.role.grant(goal->money);
     call.role.grant(goal->items);
@@ -158,7 +176,7 @@ void pushDot(const Role& role, Kind kind) {
     const auto waits = [&](const Goal& goal) {
         return goal.kind == kind && stateOf(role, goal) == claimState(true, false);
     };
-    if (std::ranges::any_of(Goals, waits)) role.push(push::ActivityRedDot, Writer().i8(kind), PendingPush::AfterReply);
+    if (isRunning(kind) && std::ranges::any_of(Goals, waits)) role.push(push::ActivityRedDot, Writer().i8(kind), PendingPush::AfterReply);
 }
 
 // No reply carries these: the pages of the first gift and of the total recharge picture them, and a journey compares.

@@ -127,7 +127,7 @@ void addTraits(Role& role, const Card& card, Attributes& attributes) {
     for (int trait = 0; trait < ExtraSkills; ++trait) {
         if (!skillUnlocked(role.world(), twin, trait)) continue;
         const Bonus bonus = skillBonus(role.world(), twin, trait);
-        attributes[bonus.type] += bonus.value;
+        attributes.add(bonus.type, bonus.value);
     }
 }
 

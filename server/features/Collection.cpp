@@ -71,7 +71,7 @@ void addBonds(Role& role, const Card& card, Attributes& attributes) {
 
     const auto raise = [&](const std::vector<int>& partners, Attribute type, int percent) {
         if (!partners.empty() && std::ranges::all_of(partners, placed))
-            attributes[type] += attributes[type] * percent / 100;
+            attributes.add(type, int64_t{attributes[type]} * percent / 100);
     };
     raise(sheet::numbers(bonds->firstCards, ';'), Attack, 10);
     raise(sheet::numbers(bonds->secondCards, ';'), Health, 15);

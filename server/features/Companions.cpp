@@ -17,9 +17,8 @@ enum RewardType { PremiumReward = 2, CoinsReward = 3 };
 
 constexpr int FavourInteractions = 4;
 constexpr int InteractionWithCoins = 3;
-constexpr int HighestLevel = 30;
-constexpr int GrownAtLevel = 10, GrownStage = 3;
-constexpr int HappiestMood = 100, UnhappyBelow = 30, MoodLostPerDay = 20;
+constexpr int GrownAtLevel = 10, GrownStage = Pet::LastStage;
+constexpr int UnhappyBelow = 30, MoodLostPerDay = 20;
 constexpr int FirstPet = 1;
 
 struct Favour {
@@ -35,6 +34,11 @@ struct Favour {
     std::array<Bonus, 2> bonuses() const { return {{{Attack, 12 * grade()}, {Health, 90 * grade()}}}; }
 
     void fields(Archive& a) { a(level, exp, mood); }
+    void checkLoaded() {
+        level = std::clamp(level, 1, HighestCompanionLevel);
+        exp = std::clamp(exp, 0, nextLevelExp() - 1);
+        mood = std::clamp(mood, 0, HappiestMood);
+    }
 };
 
 // Only the entries that have had a gift.
@@ -70,7 +74,7 @@ bool give(Call& call, int goodsId, auto& companion) {
 
     companion.exp += gift->value + gift->value * companion.mood / HappiestMood;
     companion.mood = std::min(companion.mood + gift->value / 2, HappiestMood);
-    const bool rises = companion.level < HighestLevel && companion.exp >= companion.nextLevelExp();
+    const bool rises = companion.level < HighestCompanionLevel && companion.exp >= companion.nextLevelExp();
     if (rises) {
         companion.exp -= companion.nextLevelExp();
         ++companion.level;
@@ -150,9 +154,9 @@ void addFavour(Role& role, const Card& card, Attributes& attributes) {
         const auto* entry = world.row<dic_data_cj>(id);
         if (entry && factionOf(world, *entry) == heroine->faction) percent += favour.factionPercent();
         if (id != company->favourId) continue;
-        for (const Bonus& bonus : favour.bonuses()) attributes[bonus.type] += bonus.value;
+        for (const Bonus& bonus : favour.bonuses()) attributes.add(bonus.type, bonus.value);
     }
-    attributes[Attack] += attributes[Attack] * percent / 100;
+    attributes.add(Attack, int64_t{attributes[Attack]} * percent / 100);
 }
 
 // By level alone: asking the role would run the red-dot hooks again.

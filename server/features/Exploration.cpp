@@ -15,9 +15,9 @@ enum { EraClosed = 620, NotExploringThere = 621 };
 namespace {
 
 enum Command { ListEras = 620, EnterEra = 621, FightAtCell = 622, LeaveEra = 623, ClearFog = 624 };
-enum EraState { Locked, Open, Finished };
-enum CellState { Hidden, Visited, Beaten, Seen, Lost };
-enum CellKind { Nothing, Boss, Monster, Box };
+enum EraState : int { Locked, Open, Finished };
+enum CellState : int { Hidden, Visited, Beaten, Seen, Lost };
+enum CellKind : int { Nothing, Boss, Monster, Box };
 
 constexpr int Columns = 10, Rows = 6;
 constexpr int ResetsPerDay = 2, ResetPrice = 50, FogPrice = 50, FreeClearVip = 3;

@@ -32,6 +32,10 @@ struct Boss {
     std::map<std::string, int> damageByRole;
 
     void fields(Archive& a) { a(hp, damageByRole); }
+    void checkLoaded() {
+        hp = std::max(hp, 0);
+        Archive::clampValues(damageByRole, 0, std::numeric_limits<int>::max());
+    }
 };
 
 // One guild's bosses of one day, in the order of their rows.
@@ -117,7 +121,8 @@ Fight strike(const Role& role, const Team& team, Chain& chain) {
     const Fight fight = simulate(role.world(), team, bossTeam(role.world(), index),
                                  {.rounds = Rounds, .secondHp = {{BossStation, boss.hp}}});
     boss.hp = fight.second.entrants.front().endHp;
-    boss.damageByRole[role.id()] += fight.first.damageDealt();
+    int& damage = boss.damageByRole[role.id()];
+    damage = saturatingAdd(damage, fight.first.damageDealt());
     if (boss.hp <= 0) shareSpoils(role, chain, index);
     return fight;
 }

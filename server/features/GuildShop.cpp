@@ -33,6 +33,7 @@ struct GuildPurchases {
     std::map<int, int> byOffer;
 
     void fields(Archive& a) { a(byOffer); }
+    void checkLoaded() { Archive::clampValues(byOffer, 0, Archive::MostTimes); }
 };
 
 std::vector<Offer> offersOf(const Guild& guild) {

@@ -25,6 +25,7 @@ struct RefillsBought {
     std::map<int, int> byKind;
 
     void fields(Archive& a) { a(byKind); }
+    void checkLoaded() { Archive::clampValues(byKind, 0, Archive::MostTimes); }
 };
 
 struct HubMemory {

@@ -41,6 +41,7 @@ struct Standing {
     bool hasVisited = false;
     bool unreadReports = false;
     void fields(Archive& a) { a(points, hasVisited, unreadReports); }
+    void checkLoaded() { points = std::clamp(points, 0, Archive::MostTimes); }
 };
 
 struct Report {

@@ -1,4 +1,5 @@
 // The game's own accounts.
+#include "base/StrUtils.h"
 #include "server/core/Feature.h"
 #include "server/model/Accounts.h"
 
@@ -12,7 +13,8 @@ constexpr size_t GeneratedPasswordLength = 12;
 
 bool isFitCredential(const std::string& text) {
     constexpr size_t Shortest = 6, Longest = 32;
-    return text.size() >= Shortest && text.size() <= Longest;
+    const size_t characters = StrUtils::characterCount(text);
+    return characters >= Shortest && characters <= Longest;
 }
 
 // The client shows the list in reverse.
@@ -67,7 +69,7 @@ void changeName(GuestCall& call) {
     const std::string name = call.in.GetString();
     const std::string password = call.in.GetString();
     if (!account) return;
-    if (!account->hasPassword(password)) return call.refuse(status::WrongPassword);
+    if (!account->admitsChangeWith(password)) return call.refuse(status::WrongPassword);
     if (!isFitCredential(name)) return call.refuse(status::BadCredentials);
     if (call.world.state<Accounts>().withName(name)) return call.refuse(status::NameTaken);
 
@@ -81,7 +83,7 @@ void changePassword(GuestCall& call) {
     const std::string oldPassword = call.in.GetString();
     const std::string newPassword = call.in.GetString();
     if (!account) return;
-    if (!account->hasPassword(oldPassword)) return call.refuse(status::WrongPassword);
+    if (!account->admitsChangeWith(oldPassword)) return call.refuse(status::WrongPassword);
     if (!isFitCredential(newPassword)) return call.refuse(status::BadCredentials);
 
     account->setPassword(newPassword);

@@ -33,6 +33,7 @@ struct Racer {
     int earned = 0;
     std::vector<std::string> grudges;  // Who has beaten her, the latest first.
     void fields(Archive& a) { a(earned, grudges); }
+    void checkLoaded() { earned = std::clamp(earned, 0, Archive::MostTimes); }
 };
 
 struct RaceDay {

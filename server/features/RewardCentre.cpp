@@ -22,6 +22,11 @@ struct SignIns {
 
     int reSignCost() const { return FirstReSignCost * (reSigns + 1); }
     void fields(Archive& a) { a(period, days, reSigns); }
+    void checkLoaded() {
+        period = std::max(period, 0);
+        std::erase_if(days, [](int day) { return day < 1 || day > PeriodDays; });
+        reSigns = std::clamp(reSigns, 0, PeriodDays);
+    }
 };
 
 struct ClaimedGifts {

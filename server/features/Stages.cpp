@@ -44,6 +44,11 @@ struct StageDay {
     int attemptsLeft(const dic_data_pass& stage) { return AttemptsPerDay - attemptsUsed[stage.id]; }
     int resetsLeft(const dic_data_pass& stage) { return ResetsPerDay - resetsUsed[stage.id]; }
     void fields(Archive& a) { a(attemptsUsed, resetsUsed, freeSweepsLeft); }
+    void checkLoaded() {
+        Archive::clampValues(attemptsUsed, 0, Archive::MostTimes);
+        Archive::clampValues(resetsUsed, 0, Archive::MostTimes);
+        freeSweepsLeft = std::clamp(freeSweepsLeft, 0, FreeSweepsPerDay);
+    }
 };
 
 // What the souls of the last fight hold, until the client says which were tapped.

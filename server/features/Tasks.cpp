@@ -63,6 +63,7 @@ struct Achievements {
     std::map<int, int> claimedSteps;  // By chain.
 
     void fields(Archive& a) { a(claimedSteps); }
+    void checkLoaded() { Archive::clampValues(claimedSteps, 0, Archive::MostTimes); }
 };
 
 struct Board {
@@ -78,6 +79,9 @@ struct Board {
     int laps() const { return steps / BoardCells; }
     int freeSkips() const { return std::max(0, DailyFreeSkips - skips); }
     void fields(Archive& a) { a(steps, rolls, skips, taskId, deedsBefore, openedChests); }
+    void checkLoaded() {
+        for (int* count : {&steps, &rolls, &skips, &deedsBefore}) *count = std::clamp(*count, 0, Archive::MostTimes);
+    }
 };
 
 // How far a task or an achievement has come.

@@ -40,12 +40,21 @@ struct Climb {
     int floor() const { return std::min(cleared, Floors - 1); }
     int price() const { return PriceStep * (purchases + 1); }
     void fields(Archive& a) { a(cleared, rewarded, fightsLeft, purchases, wounded); }
+    void checkLoaded() {
+        constexpr int MostPurchases = 1000;
+        cleared = std::clamp(cleared, 0, Floors);
+        rewarded = std::clamp(rewarded, 0, cleared);
+        purchases = std::clamp(purchases, 0, MostPurchases);
+        fightsLeft = std::clamp(fightsLeft, 0, FreeFights + purchases);
+        for (auto& [cardId, hp] : wounded) hp = std::max(hp, 0);
+    }
 };
 
 struct TowerRecord {
     static constexpr const char* Key = "tower record";
     int floor = 0;
     void fields(Archive& a) { a(floor); }
+    void checkLoaded() { floor = std::clamp(floor, 0, Floors - 1); }
 };
 
 int bestFloor(const Role& role) {

@@ -53,6 +53,10 @@ struct SpinsToday {
         return {slot.prize.kind, slot.prize.count + slot.step * made, slot.prize.id};
     }
     void fields(Archive& a) { a(made); }
+    void checkLoaded() {
+        constexpr int MostSpinsInADay = 10'000;
+        made = std::clamp(made, 0, MostSpinsInADay);
+    }
 };
 
 struct Score {
@@ -61,6 +65,10 @@ struct Score {
     int points = 0;
 
     void fields(Archive& a) { a(points); }
+    void checkLoaded() {
+        constexpr int MostPoints = 999'999'999;
+        points = std::clamp(points, 0, MostPoints);
+    }
 };
 
 void writeGood(Writer& out, int id, const Reward& good, int last) {

@@ -6,7 +6,7 @@ namespace server {
 
 // One thing that a fighter does or suffers. Events of one order start together, each fighter's one after another.
 struct FightEvent {
-    enum Code {
+    enum Code : int {
         Round = 1,
         PlainAttack,
         SkillAttack,

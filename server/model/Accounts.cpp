@@ -26,6 +26,19 @@ Account* findBy(Accounts& accounts, std::string Account::*field, const std::stri
 
 }  // namespace
 
+void Account::checkLoaded() {
+    constexpr int MostNameChanges = 127;  // One byte on the wire.
+    nameChanges = std::clamp(nameChanges, 0, MostNameChanges);
+}
+
+void Accounts::checkLoaded() {
+    const auto isNumber = [](const std::string& text) {
+        return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+    };
+    std::erase_if(byUserId, [&](const auto& entry) { return entry.first != entry.second.userId || !isNumber(entry.first); });
+    std::erase_if(userIdsByPlatformUser, [&](const auto& entry) { return !byUserId.contains(entry.second); });
+}
+
 std::vector<Realm> realms(const World& world) {
     std::vector<Realm> list{{Realm::FirstId, "Dawn Valley", Realm::Open}};
     if (world.options.veteran) list.push_back({Realm::VeteransId, "Veterans' Hall", Realm::Busy});
@@ -50,6 +63,10 @@ void Account::setPassword(const std::string& password) {
 bool Account::hasPassword(const std::string& password) const {
     return !passwordHash.empty() &&
            crypto_pwhash_str_verify(passwordHash.c_str(), password.data(), password.size()) == 0;
+}
+
+bool Account::admitsChangeWith(const std::string& password) const {
+    return passwordHash.empty() ? password.empty() : hasPassword(password);
 }
 
 Realm Account::suggestedRealm(const World& world) const {

@@ -36,10 +36,14 @@ struct Account {
     std::string issueToken();
     void setPassword(const std::string& password);
     bool hasPassword(const std::string& password) const;
+    // What a change of name or password must be given: the password, or nothing for a platform's account that has
+    // none yet.
+    bool admitsChangeWith(const std::string& password) const;
     // The realm to offer first.
     Realm suggestedRealm(const World& world) const;
 
     void fields(Archive& a) { a(userId, name, passwordHash, tokenHash, nameChanges, lastRealmId, roleIds); }
+    void checkLoaded();
 };
 
 // All accounts. The look-ups give null for none.
@@ -56,6 +60,8 @@ struct Accounts {
     Account* withToken(const std::string& token);
 
     void fields(Archive& a) { a(byUserId, userIdsByPlatformUser); }
+    // An account must be filed under its own id, which is a number; a platform's user must name one of them.
+    void checkLoaded();
 };
 
 // Reads the user id and token that begin a request. Unless they belong together, refuses it and gives null.

@@ -41,6 +41,22 @@ int soulsToSummon(World& world, int quality) {
 
 }  // namespace
 
+void Card::checkLoaded() {
+    // Far above what the level limits allow, and far below what would overflow her attributes.
+    constexpr int MostLevel = 999;
+    level = std::clamp(level, 1, MostLevel);
+    exp = std::max(exp, 0);
+    rank = std::clamp(rank, 0, HighestRank);
+    weaponLevel = std::clamp(weaponLevel, 1, MostLevel);
+    weaponRank = std::clamp(weaponRank, 0, HighestRank);
+    for (int& gem : gems) gem = std::max(gem, 0);
+    for (int& skillLevel : skillLevels) skillLevel = std::clamp(skillLevel, 1, MostLevel);
+}
+
+void Cards::checkLoaded() {
+    std::erase_if(owned, [](const auto& entry) { return entry.first != entry.second.id || entry.first <= 0; });
+}
+
 int Formation::positionOf(int cardId) const {
     const auto found = std::ranges::find(cards, cardId);
     return cardId == 0 || found == cards.end() ? -1 : static_cast<int>(found - cards.begin());
@@ -113,7 +129,7 @@ Bonus skillBonus(World& world, const Card& card, int skill) {
     // An extra skill raises the attribute type of its own number.
     const auto* row = world.row<dic_data_soldier>(card.id);
     const int type = std::clamp<int>(row ? row->exSkillId[skill] : 0, Health, Parry);
-    return {static_cast<Attribute>(type), SkillBonusPerLevel[type - 1] * card.skillLevels[skill]};
+    return {static_cast<Attribute>(type), saturatingAdd(0, int64_t{SkillBonusPerLevel[type - 1]} * card.skillLevels[skill])};
 }
 
 int skillUpgradeCost(const Card& card, int skill) { return 150 * (card.skillLevels[skill] + skill); }
@@ -134,7 +150,7 @@ Attributes baseAttributes(World& world, int cardId, int level, int rank) {
 Attributes attributesOf(Role& role, const Card& card) {
     World& world = role.world();
     Attributes attributes = baseAttributes(world, card.id, card.level, card.rank);
-    const auto add = [&](const Bonus& bonus) { attributes[bonus.type] += bonus.value; };
+    const auto add = [&](const Bonus& bonus) { attributes.add(bonus.type, bonus.value); };
 
     if (card.weaponEquipped) std::ranges::for_each(weaponBonuses(card.weaponLevel, card.weaponRank), add);
     for (const int gemId : card.gems)

@@ -24,6 +24,7 @@ struct Card {
     std::array<int, ExtraSkills> skillLevels{1, 1, 1};
 
     void fields(Archive& a) { a(id, level, exp, rank, weaponEquipped, weaponLevel, weaponRank, gems, skillLevels); }
+    void checkLoaded();
 };
 
 // A role's heroines. Their souls, and weapons not yet equipped, are items of the bag.
@@ -33,6 +34,8 @@ struct Cards {
     std::map<int, Card> owned;
 
     void fields(Archive& a) { a(owned); }
+    // Each card is kept under her own id.
+    void checkLoaded();
 };
 
 // Who fights for a role.

@@ -13,7 +13,7 @@ enum class Position { Leader = 1, Officer = 2, Member = 3 };
 
 // Who may apply; as on the wire.
 struct JoinRule {
-    enum Type { Anyone = 1, Nobody = 2, Level = 3, FightValue = 4 };
+    enum Type : int { Anyone = 1, Nobody = 2, Level = 3, FightValue = 4 };
 
     Type type = Anyone;
     int value = 0;

@@ -7,7 +7,7 @@ namespace server {
 // One mail of a role's mailbox.
 struct Mail {
     // As on the wire. The client reports a letter as read, and a notice not.
-    enum Kind { FriendRequest = 1, Letter = 2, Parcel = 3, Notice = 5 };
+    enum Kind : int { FriendRequest = 1, Letter = 2, Parcel = 3, Notice = 5 };
 
     Kind kind = Letter;
     std::string title;

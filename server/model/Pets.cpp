@@ -6,6 +6,13 @@
 
 namespace server {
 
+void Pet::checkLoaded() {
+    level = std::clamp(level, 1, HighestCompanionLevel);
+    stage = std::clamp(stage, 1, LastStage);
+    exp = std::clamp(exp, 0, nextLevelExp() - 1);
+    mood = std::clamp(mood, 0, HappiestMood);
+}
+
 Pet* findPet(const Role& role, int petId) {
     auto& owned = role.state<Pets>().owned;
     const auto found = owned.find(petId);

@@ -9,19 +9,24 @@ namespace status {
 enum { PetTooYoung = 159 };
 }
 
+// Of a pet and of a heroine's favour.
+constexpr int HighestCompanionLevel = 30;
+constexpr int HappiestMood = 100;
+
 // An owned pet.
 struct Pet {
-    static constexpr int FirstFightingStage = 2;
+    static constexpr int FirstFightingStage = 2, LastStage = 3;
 
     int id = 0;  // Its row of the pet_adv sheet.
     int level = 1;
     int stage = 1;  // Selects its form, counted from 1.
     int exp = 0;
-    int mood = 60;  // 0 to 100.
+    int mood = 60;  // 0 to HappiestMood.
 
     int nextLevelExp() const { return 20 + 10 * level; }
     int fightValue() const { return 20 * level * stage; }
     void fields(Archive& a) { a(id, level, stage, exp, mood); }
+    void checkLoaded();
 };
 
 // A role's pets.

@@ -10,7 +10,7 @@ namespace server {
 // An amount of anything that a role can be given or can pay.
 struct Reward {
     // The first three are the currencies' numbers on the wire.
-    enum Kind { Premium = 1, Coins = 2, Third = 3, Stamina, Energy, Exp, Item, Card, Pet };
+    enum Kind : int { Premium = 1, Coins = 2, Third = 3, Stamina, Energy, Exp, Item, Card, Pet };
 
     Kind kind = Coins;
     int count = 0;
@@ -23,6 +23,10 @@ struct Reward {
     static std::vector<Reward> parseList(const std::string& text);
 
     void fields(Archive& a) { a(kind, count, id); }
+    // A kind of its own is no reward.
+    void checkLoaded() {
+        if (kind < Premium || kind > Pet || count < 0) *this = {};
+    }
 };
 
 }  // namespace server

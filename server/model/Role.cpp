@@ -20,6 +20,7 @@ struct DeedCounts {
 
     int of(Deed deed) const { return counts.contains(deed) ? counts.at(deed) : 0; }
     void fields(Archive& a) { a(counts); }
+    void checkLoaded() { Archive::clampValues(counts, 0, LargestFortune); }
 };
 
 // Where a role keeps one of its plain amounts.
@@ -43,6 +44,26 @@ void addUpTo(int& amount, int64_t gain, int cap) {
 }
 
 }  // namespace
+
+void Profile::checkLoaded() {
+    constexpr int HighestVip = 15;
+    constexpr int64_t LatestTime = int64_t{1} << 40;
+    for (int* amount : {&exp, &vipExp, &avatar, &guideStep, &guildId}) *amount = std::max(*amount, 0);
+    level = std::clamp(level, 1, HighestPlayerLevel);
+    vip = std::clamp(vip, 0, HighestVip);
+    for (const auto& [kind, purse] : Purses) this->*purse.amount = std::clamp(this->*purse.amount, 0, purse.largest);
+    universalFragments = std::clamp(universalFragments, 0, LargestStack);
+    refilledAt = std::clamp<int64_t>(refilledAt, 0, LatestTime);
+    highestStage = std::max(highestStage, 1);
+    highestEliteStage = std::max(highestEliteStage, 1);
+    createdDay = std::clamp(createdDay, 0, World::today());
+    lastDay = std::clamp(lastDay, 0, World::today());
+}
+
+void Bag::checkLoaded() {
+    for (auto& [id, count] : counts) count = std::clamp(count, 0, LargestStack);
+    std::erase_if(counts, [](const auto& entry) { return entry.second == 0; });
+}
 
 int Role::itemCount(int itemId) const {
     const auto& counts = state<Bag>().counts;

@@ -39,6 +39,7 @@ struct Profile {
         a(name, isBot, sex, avatar, level, exp, vip, vipExp, premium, coins, third, stamina, energy, refilledAt,
           universalFragments, guideStep, highestStage, highestEliteStage, guildId, createdDay, lastDay);
     }
+    void checkLoaded();
 };
 
 // A role's goods, souls and weapons.
@@ -48,6 +49,7 @@ struct Bag {
     std::map<int, int> counts;  // By item id; never 0.
 
     void fields(Archive& a) { a(counts); }
+    void checkLoaded();
 };
 
 // A handle to a player's role or a bot; cheap to copy.

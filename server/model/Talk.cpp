@@ -1,5 +1,6 @@
 #include "server/model/Talk.h"
 
+#include "base/StrUtils.h"
 #include "server/model/Mail.h"
 
 namespace server {
@@ -9,10 +10,10 @@ enum { MessageTooLong = 515 };
 }
 
 std::string readWords(Call& call) {
-    constexpr int MostCharacters = 200;
+    constexpr size_t MostCharacters = 200;
     constexpr size_t MostBytes = 4 * MostCharacters;
     std::string words = call.in.GetString();
-    const auto characters = std::ranges::count_if(words, [](char byte) { return (byte & 0xC0) != 0x80; });
+    const size_t characters = StrUtils::characterCount(words);
     if (words.empty()) call.refuse(status::BadRequest);
     if (characters > MostCharacters || words.size() > MostBytes) call.refuse(status::MessageTooLong);
     return words;

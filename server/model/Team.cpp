@@ -4,7 +4,7 @@ namespace server {
 
 int Team::fightValue() const {
     int total = pet.id == 0 ? 0 : pet.fightValue();
-    for (const Member& member : members) total += member.attributes.fightValue();
+    for (const Member& member : members) total = saturatingAdd(total, member.attributes.fightValue());
     return total;
 }
 

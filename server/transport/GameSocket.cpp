@@ -10,6 +10,14 @@ namespace server {
 
 using asio::ip::tcp;
 
+namespace {
+
+constexpr int ReconnectCommand = 4;
+// More than the game can have sent and not seen answered.
+constexpr size_t AnswersKept = 32;
+
+}  // namespace
+
 struct GameSocket::Connection {
     tcp::socket socket;
     std::string roleId;
@@ -82,14 +90,55 @@ void GameSocket::carryOut(const Link& link, const Package& request) {
         return;
     }
 
+    if (answerAgain(link, request)) return;
     std::string roleId = link->roleId;
     Answer result = answer(_world, Service::Game, request, roleId);
+    if (!roleId.empty() && roleId == link->roleId) keep(roleId, request, result.reply);
+    else if (!roleId.empty() && request.command == ReconnectCommand) resume(roleId);
+    else if (!roleId.empty()) _journals.erase(roleId);  // A login: the game keeps no copies from before it.
     setRole(*link, roleId);
     for (const PendingPush& push : result.pushes)
         if (push.when == PendingPush::BeforeReply) deliver(push);
     send(link, std::move(result.reply));
     for (const PendingPush& push : result.pushes)
         if (push.when == PendingPush::AfterReply) deliver(push);
+}
+
+void GameSocket::keep(const std::string& roleId, const Package& request, const Bytes& reply) {
+    std::deque<Answered>& answered = _journals[roleId].answered;
+    answered.push_back({request, reply});
+    if (answered.size() > AnswersKept) answered.pop_front();
+}
+
+void GameSocket::resume(const std::string& roleId) {
+    Journal& journal = _journals[roleId];
+    // Copies that the last connection did not bring before it ended may come again now, after its own answers.
+    std::deque<Answered> before = std::move(journal.answered);
+    before.insert(before.end(), std::make_move_iterator(journal.before.begin() + journal.matched),
+                  std::make_move_iterator(journal.before.end()));
+    journal = {.before = std::move(before)};
+}
+
+bool GameSocket::answerAgain(const Link& link, const Package& request) {
+    const auto journal = _journals.find(link->roleId);
+    if (link->roleId.empty() || journal == _journals.end() || journal->second.before.empty()) return false;
+    std::deque<Answered>& before = journal->second.before;
+    size_t& matched = journal->second.matched;
+    const auto same = [&](const Answered& answered) {
+        return answered.request.command == request.command && answered.request.order == request.order &&
+               answered.request.body == request.body;
+    };
+    const auto found = std::find_if(before.begin() + static_cast<ptrdiff_t>(matched), before.end(), same);
+    if (found == before.end()) {
+        before.clear();
+        matched = 0;
+        return false;
+    }
+    matched = static_cast<size_t>(found - before.begin()) + 1;
+    // Its answer may be lost again, and the copy resent after the next reconnect.
+    keep(link->roleId, found->request, found->reply);
+    send(link, found->reply);
+    return true;
 }
 
 void GameSocket::deliver(const std::vector<PendingPush>& pushes) {

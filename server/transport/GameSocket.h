@@ -2,6 +2,7 @@
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
+#include <deque>
 
 #include "server/core/World.h"
 
@@ -30,10 +31,29 @@ private:
     struct Connection;
     using Link = std::shared_ptr<Connection>;
 
+    // A request that a role's connection answered, and the reply.
+    struct Answered {
+        Package request;
+        Bytes reply;
+    };
+    // Requests carry no identity of their own, so a copy that the game resends after a reconnect is known by being
+    // the same bytes as a request that the last connection answered. The game resends its copies first and in the
+    // order it sent them, so each one matches only answers after the one matched before it; the first request that
+    // matches none is new, and so is everything after it.
+    struct Journal {
+        std::deque<Answered> answered;  // on this connection, oldest first
+        std::deque<Answered> before;    // on the connection before the reconnect, while its copies may come
+        size_t matched = 0;             // the answers of `before` that no later copy can match
+    };
+
     void accept();
     void read(Link link);
     void receive(const Link& link, Package request);
     void carryOut(const Link& link, const Package& request);
+    void keep(const std::string& roleId, const Package& request, const Bytes& reply);
+    // Whether it was a resent copy, answered again as before.
+    bool answerAgain(const Link& link, const Package& request);
+    void resume(const std::string& roleId);
     void deliver(const PendingPush& push);
     void send(const Link& link, Bytes bytes);
     void writeNext(Link link);
@@ -51,6 +71,7 @@ private:
     std::function<void(Bytes&)> _tamper;
     std::map<int, int> _requestCounts;
     std::map<int, Bytes> _lastBodies;
+    std::map<std::string, Journal> _journals;  // By role.
 };
 
 }  // namespace server

@@ -77,7 +77,7 @@ bool AppDelegate::onLaunch() {
 
     registerTriggerClasses();
     director.hooks().scene = sceneCallback;
-    layerAccount::m_bHaveSDK = !LoginCentre::isConfigured();
+    layerAccount::m_bHaveSDK = !LoginCentre::ownAccountLogin;
     SceneMgr::getInstance()->run(createFirstScreen());
     director.hooks().touch = screenCallback;
     director.hooks().button = buttonCallback;

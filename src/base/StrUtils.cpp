@@ -17,6 +17,10 @@ std::vector<std::string> StrUtils::split(std::string_view text, char separator) 
     return pieces;
 }
 
+size_t StrUtils::characterCount(std::string_view text) {
+    return static_cast<size_t>(std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; }));
+}
+
 int StrUtils::toInt(std::string_view text) {
     text.remove_prefix(std::min(text.find_first_not_of(" \t\r\n"), text.size()));
     if (text.starts_with('+')) text.remove_prefix(1);

@@ -12,4 +12,7 @@ struct StrUtils {
 
     // The decimal number that the text begins with (after blanks and a sign); 0 when there is none that fits.
     static int toInt(std::string_view text);
+
+    // The number of characters of a UTF-8 text: each byte that does not continue a character begins one.
+    static size_t characterCount(std::string_view text);
 };

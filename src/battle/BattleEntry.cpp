@@ -5,8 +5,13 @@
 #include "battle/replay/FightArenaLayer.h"
 #include "battle/stage/FightLayer.h"
 #include "data/MajorInfo.h"
+#include "data/Text.h"
 #include "engine/base/Log.h"
 #include "ui/LoadLayer.h"
+
+namespace text_id {
+enum { RecordIncomplete = 54 };
+}
 
 namespace battle {
 namespace {
@@ -15,7 +20,7 @@ static_assert(OverlayTag == LoadLayer::OverlayTag);
 
 bool refuse() {
     eng::log("a fight record ends early and was not played");
-    routes::showToast("The battle's record was incomplete. Please try again.");
+    routes::showToast(lang::text(text_id::RecordIncomplete));
     return false;
 }
 

@@ -17,7 +17,9 @@ bool RoleInfo::role2buffer(ReadBuffer* in, bool account) {
     if (account)
         for (auto* text : {&read.userId, &read.userName, &read.password, &read.token}) *text = in->GetString();
     const int lastId = in->GetInt();
-    read.currentServer = lastId != 0 ? readServerAfterId(*in, lastId) : game_data_server{};
+    // Without a last server only the id changes; the list may still name one below.
+    if (lastId != 0) read.currentServer = readServerAfterId(*in, lastId);
+    else read.currentServer.id = 0;
     read.servers = readList(*in, in->GetInt(), [](ReadBuffer& row) { return readServerAfterId(row, row.GetInt()); });
     if (account) read.extra = in->GetString();
     if (in->failed()) return false;

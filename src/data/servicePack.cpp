@@ -47,9 +47,10 @@ void servicePack::sellGood(int id, int count, int coins) {
 }
 
 void servicePack::addGoods(game_data_goods item, int count) {
-    item.count = 0;
-    bag().try_emplace(item.id, std::make_shared<game_data_goods>(item));
-    addOldGoods(item.id, count);
+    if (selGoodById(item.id)) return addOldGoods(item.id, count);
+    // The cap is for what the bag already holds; a new record takes the count as given.
+    item.count = count;
+    bag().emplace(item.id, std::make_shared<game_data_goods>(item));
 }
 
 void servicePack::addOldGoods(int id, int count) {

@@ -75,7 +75,6 @@ void LoginScreen::handleServiceEvent(const ActionData& event) {
     eng::log("the login screen hears event %d", event.type);
     const game_data_server* chosen = account().chosenServer();
     if (event.type != service_event::Account || event.value != serviceRole::AccountChanged || !chosen) return;
-    if (chosen->id != account().currentServer.id) _pickedServerId = chosen->id;
     account().currentServer = *chosen;
     showServer(*chosen);
     eng::log("handleServiceEvent id = %s", account().currentServer.name.c_str());
@@ -124,10 +123,7 @@ void LoginScreen::httpResponseCallback(HttpResponseCode code, RecvPackage* reply
 }
 
 void LoginScreen::onCentreLogin() {
-    // The reply names the server that the account entered last, which must not undo the player's pick.
-    const auto picked =
-        std::ranges::find_if(account().servers, [&](const auto& server) { return server.id == _pickedServerId; });
-    if (picked != account().servers.end()) account().currentServer = *picked;
+    // The game login goes to the reply's current server, which may differ from the one picked before.
     account().chooseCurrentServer();
     stored_credentials::save();
     serviceRole::getInstance()->setRole();

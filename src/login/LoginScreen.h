@@ -53,5 +53,4 @@ private:
     eng::Text* _serverName = nullptr;
     eng::Text* _serverNumber = nullptr;
     std::string _serverNumberFormat;
-    std::optional<int> _pickedServerId;  // by the player, from the server list
 };

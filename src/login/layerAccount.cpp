@@ -1,6 +1,7 @@
 #include "login/layerAccount.h"
 
 #include "base/Routes.h"
+#include "base/StrUtils.h"
 #include "core/StoredCredentials.h"
 #include "data/Text.h"
 #include "login/layerServers.h"
@@ -61,7 +62,8 @@ void layerAccount::buttonEventSelector(int buttonTag) {
 void layerAccount::logIn() {
     if (!account().chosenServer()) return sendLoginServerReq();
     if (!chosenServerAdmits()) return;
-    if (std::min(_userName->text().size(), _password->text().size()) < ShortestCredential)
+    const auto characters = [](const eng::TextField* field) { return StrUtils::characterCount(field->text()); };
+    if (std::min(characters(_userName), characters(_password)) < ShortestCredential)
         return routes::showToast(lang::text(text_id::CredentialsTooShort));
 
     account().userName = _userName->text();

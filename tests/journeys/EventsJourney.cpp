@@ -394,6 +394,21 @@ TEST_F(EventsJourney, FestivalGoalsAreClaimedUntilTheirRedDotGoesOut) {
     EXPECT_TRUE(shows("ActivityRecharge"));
 }
 
+// The practice server's festival rests in the last week of its four.
+TEST_F(EventsJourney, InTheFestivalsLastWeekTheHubSaysNoEventsAreRunning) {
+    constexpr int FestivalDays = 28, RestingDay = 24;
+    enterAsVeteran();
+    const int days = (RestingDay - server::World::today() % FestivalDays + FestivalDays) % FestivalDays;
+    eng::clock::advance(std::chrono::hours(24 * days));
+    tap(hub_tag::RoleActivities);
+    waitText("No events are running right now.");
+    shot("no-events", Toasts::Shown);
+    settle();
+    EXPECT_TRUE(shows("MainLayer"));
+    EXPECT_FALSE(shows("ActivityRoleMain"));
+    EXPECT_EQ(requestCount(Command::RoleActivityStates), 1);
+}
+
 TEST_F(EventsJourney, TheOlderActivityListServesAMealWhileOneWaits) {
     constexpr int Meal = 154, Fusion = 156;
     enterAsVeteran();

@@ -79,8 +79,10 @@ TEST_F(GuildHome, TheLeaderAnswersApplicationsAndRanksHerMembers) {
         server::joinGuild({role.world(), server::guildOf(role)->applicantIds.front()},
                           *server::findGuild(role.world(), 2));
     });
-    act(0, Accept, "ApplyGangMsg", "That player has already joined a guild.");
-    EXPECT_EQ(namesIn("ApplyGangMsg").size(), 1u);
+    act(0, Refuse, "ApplyGangMsg", "That player has already joined a guild.");
+    EXPECT_EQ(namesIn("ApplyGangMsg").size(), 2u) << "only the last single acceptance leaves on that answer";
+    act(0, Accept, "ApplyGangMsg");
+    waitUntil([&] { return namesIn("ApplyGangMsg").size() == 1u; }, "the accepted row to leave");
     tap(AcceptAll);
     waitText("Accepted 1 application(s).");
     expectMembers(10);

@@ -64,6 +64,31 @@ TEST_F(HubJourney, AReplyThatEndsEarlyBuysNothingAndLeavesTheHubUsable) {
     EXPECT_TRUE(sees("cannot hold any more"));
 }
 
+TEST_F(HubJourney, APurchaseWhoseReplyIsLostIsPaidOnceAfterTheRetry) {
+    constexpr int Retry = 4, BuyReply = 1006;
+    enterAsVeteran();
+    const server::Profile before = onServer();
+    server().tamper([](std::vector<uint8_t>& package) {
+        if (package.size() > 3 && (package[2] << 8 | package[3]) == BuyReply) package.clear();
+    });
+    tap(BuyCoins);
+    tap(Buy);
+    server::Profile paid;
+    waitUntil([&] { return (paid = onServer()).premium < before.premium; }, "the purchase");
+    server().tamper(nullptr);
+    cutConnection();
+    tapAt(node(Retry, "RecNotification").worldBounds().centre());
+    waitGone("RecNotification");
+    settle();
+
+    EXPECT_EQ(requestCount(Command::Buy), 2) << "the kept copy went out again";
+    const server::Profile after = onServer();
+    EXPECT_EQ(after.premium, paid.premium);
+    EXPECT_EQ(after.coins, paid.coins);
+    EXPECT_EQ(textOf(Premium), std::to_string(after.premium));
+    EXPECT_EQ(textOf(Coins), std::to_string(after.coins));
+}
+
 // The carousel's heroines have the largest sheets of the hub; they are read while the loading screen shows, and not
 // in the frame in which the carousel appears.
 TEST_F(HubJourney, TheCarouselsHeroinesAreLoadedBeforeItAppears) {

@@ -169,10 +169,11 @@ TEST_F(LoginJourney, AnOwnAccountIsRegisteredKeptAndLoggedInWith) {
     EXPECT_FALSE(sees(password));
     shot("own-login");
 
-    type(own::Password, "12345");
+    // Five characters in ten bytes are too short; six are long enough.
+    type(own::Password, "ééééé");
     tap(own::LogIn);
     waitText("at least 6 characters");
-    type(own::Password, "123456");
+    type(own::Password, "éééééé");
     tap(own::LogIn);
     waitText("Wrong account name or password.");
     shot("own-login-refused", Toasts::Shown);
@@ -184,9 +185,10 @@ TEST_F(LoginJourney, AnOwnAccountIsRegisteredKeptAndLoggedInWith) {
     tap(own::Servers);
     tapText("Dawn Valley", "layerServers");
     tap(own::LogIn);
-    tap(SkipButtonTag);  // The pick holds, although the login centre suggests the veterans' server.
-    createRole("Marigold");
+    // The login centre's reply names the veterans' server, and the game login goes there rather than to the pick.
     waitFor("MainLayer");
+    EXPECT_EQ(player().name, "Veteran");
+    EXPECT_EQ(account().currentServer.name, "Veterans' Hall");
     expectNowhere(password);
     expectNowhere(account().token);
 

@@ -397,6 +397,34 @@ TEST_F(SocialJourney, AChangedPasswordLogsInAndTheOldOneDoesNot) {
     waitFor("MainLayer");
 }
 
+TEST_F(SocialJourney, BehindThePlatformLoginTheAccountGetsANameAndPasswordForTheCentre) {
+    using namespace profile_tag;
+    constexpr int LogIn = 4;
+    enterAsVeteran();
+    open(hub_tag::Head);
+    tap(OpenSettings);
+    tap(OpenAccount);
+    type(AccountField, "maribel02");
+    tap(ConfirmAccount);
+    tapText("OK");
+    waitText("Your account has been updated.");
+    tap(OpenSettings);
+    tap(OpenPassword);
+    type(NewPasswordField, "new secret");  // The platform's account has no password to give first.
+    shot("profile-password-platform");
+    tap(ConfirmPassword);
+    waitUntil([] { return RoleInfo::getInstance()->password == "new secret"; }, "the new password");
+
+    useOwnAccountLogin();
+    restart();
+    waitFor("layerAccount");
+    settle();
+    EXPECT_TRUE(sees("maribel02"));
+    tap(LogIn);
+    waitFor("MainLayer");
+    EXPECT_EQ(player().name, "Veteran");
+}
+
 // The journey fails by itself when an asset is missing.
 TEST_F(SocialJourney, TheDebugLayerFindsEveryCardsFigureAndSounds) {
     enterAsVeteran();

@@ -1,3 +1,4 @@
+#include "engine/base/Clock.h"
 #include "server/model/Mail.h"
 #include "server/model/Recharge.h"
 #include "tests/server/ServerTest.h"
@@ -6,6 +7,7 @@ namespace server {
 namespace {
 
 enum Command {
+    FestivalStates = 395,
     ClaimGoal = 397,
     OpenChest = 503,
     CompleteAtOnce = 504,
@@ -60,6 +62,34 @@ TEST_F(EventRequests, EachRechargeGiftIsMailedWhenItsTotalIsFirstReached) {
             EXPECT_EQ(role.state<Mailbox>().mails.size(), mails) << cents;
         }
     });
+}
+
+// The festival comes round every four weeks; in its last one nothing runs, and the hub says so.
+TEST_F(EventRequests, TheFestivalsActivitiesRunOnTheirOwnDaysOfItsCalendar) {
+    constexpr int FestivalDays = 28, LevelUpGoal = 33;
+    enterAsVeteran();
+    const auto openKinds = [&] {
+        Received reply = client->call(FestivalStates);
+        std::string open;
+        for (int n = reply.body.GetChar(); n > 0; --n) {
+            const int kind = reply.body.GetChar();
+            if (reply.body.GetChar()) open += std::to_string(kind);
+        }
+        EXPECT_FALSE(reply.body.failed());
+        return open;
+    };
+    const auto goTo = [](int dayOfFestival) {
+        const int days = ((dayOfFestival - World::today() % FestivalDays) + FestivalDays) % FestivalDays;
+        eng::clock::advance(std::chrono::hours(24 * days));
+    };
+
+    for (const auto& [day, open, claims] : {std::tuple{15, "124", false}, {27, "", false}, {21, "", false},
+                                             {0, "123", true}, {9, "1234", false}}) {
+        goTo(day);
+        EXPECT_EQ(openKinds(), open) << day;
+        if (claims) EXPECT_EQ(statusOf({ClaimGoal, {0, 0, 0, LevelUpGoal}}), status::Ok) << day;
+        else EXPECT_NE(statusOf({ClaimGoal, {0, 0, 0, LevelUpGoal}}), status::Ok) << day;
+    }
 }
 
 }  // namespace

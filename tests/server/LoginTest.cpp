@@ -5,6 +5,7 @@
 
 #include "data/RoleInfo.h"
 #include "tests/server/ServerTest.h"
+#include "tests/support/Eventually.h"
 
 namespace server {
 namespace {
@@ -79,6 +80,53 @@ TEST_F(Login, ACutConnectionResumesWithTheTokenAndAHeldRequestIsLostWithIt) {
     EXPECT_EQ(server->requestCount(6), 2);
 }
 
+// After a reconnect the game resends, in order, each request whose reply it has not seen: some were answered before the
+// connection ended, and some never arrived.
+TEST_F(Login, ACopyResentAfterAReconnectIsAnsweredAsBeforeAndCarriedOutOnce) {
+    enterAsNewRole();
+    constexpr int Buy = 6, HubScreen = 7;
+    const std::string buyCoins = requestBytes(Buy, Writer().i8(1), HubScreen);
+    const auto bodyOf = [](Received reply) {
+        std::string body;
+        while (!reply.body.failed() && reply.body.remaining() > 0) body += static_cast<char>(reply.body.GetChar());
+        return fmt::format("{} {} {}", reply.command, reply.status, body);
+    };
+    const auto reconnect = [&] {
+        server->cutConnections();
+        client = std::make_unique<TestClient>(server->gamePort());
+        ASSERT_EQ(client->call(4, Writer().str(token)).status, 0);
+    };
+
+    // Two purchases of the same offer, whose replies the game never saw: the second costs more.
+    const std::string first = bodyOf(client->call(buyCoins)), second = bodyOf(client->call(buyCoins));
+    EXPECT_NE(first, second);
+    const Profile paid = profile();
+    reconnect();
+    EXPECT_EQ(bodyOf(client->call(buyCoins)), first);
+    EXPECT_EQ(bodyOf(client->call(buyCoins)), second);
+    EXPECT_EQ(profile().premium, paid.premium);
+    EXPECT_EQ(profile().coins, paid.coins);
+
+    // Its answers were lost too, and the copies come once more; then one that never arrived is carried out.
+    reconnect();
+    EXPECT_EQ(bodyOf(client->call(buyCoins)), first);
+    EXPECT_EQ(bodyOf(client->call(buyCoins)), second);
+    server->holdNext(Buy);
+    client->send(buyCoins);
+    ASSERT_TRUE(eventually([&] { return server->requestCount(Buy) == 7; }));
+    reconnect();
+    EXPECT_EQ(bodyOf(client->call(buyCoins)), first);
+    EXPECT_EQ(bodyOf(client->call(buyCoins)), second);
+    const std::string third = bodyOf(client->call(buyCoins));
+    EXPECT_NE(third, second);
+    EXPECT_LT(profile().premium, paid.premium);
+
+    // That one matched no answer, so nothing after it is taken for a copy.
+    const int before = profile().premium;
+    EXPECT_NE(bodyOf(client->call(buyCoins)), third);
+    EXPECT_LT(profile().premium, before);
+}
+
 TEST_F(Login, TheCentreRegistersLogsInAndChangesCredentialsKeepingNoSecret) {
     const std::string host = fmt::format("127.{}.{}.{}", 1 + (getpid() >> 16), getpid() >> 8 & 255, getpid() & 255);
     EXPECT_FALSE(PracticeServer::start({.loginCentreHost = "0.0.0.0"}));
@@ -106,6 +154,12 @@ TEST_F(Login, TheCentreRegistersLogsInAndChangesCredentialsKeepingNoSecret) {
     const std::string &id = account.userId, &password = account.password;
     EXPECT_EQ(post(5, {id, "0", "ann-anew", password}).status, 1);
     EXPECT_EQ(post(5, {id, account.token, "ann", password}).status, 25);
+    // Lengths are counted in characters: five in ten bytes are too few, twenty in forty bytes are not too many.
+    EXPECT_EQ(post(5, {id, account.token, "ééééé", password}).status, 25);
+    std::string twenty;
+    for (int i = 0; i < 20; ++i) twenty += "é";
+    EXPECT_EQ(post(5, {id, account.token, twenty, password}).body.GetString(), twenty);
+    EXPECT_EQ(post(9, {id, account.token, password, "ééééé"}).status, 25);
     EXPECT_EQ(post(5, {id, account.token, "ann-anew", password}).body.GetString(), "ann-anew");
     EXPECT_EQ(post(9, {id, account.token, "a guess", "open sesame"}).status, 24);
     EXPECT_EQ(post(9, {id, account.token, password, "open sesame"}).status, 0);

@@ -63,8 +63,10 @@ Received TestClient::next() {
     return length.empty() ? Received{} : Received::from(length + receive(shortAt(length, 0) - 2));
 }
 
-Received TestClient::call(int command, const Writer& body) {
-    send(requestBytes(command, body));
+Received TestClient::call(int command, const Writer& body) { return call(requestBytes(command, body)); }
+
+Received TestClient::call(const std::string& request) {
+    send(request);
     for (;;) {
         Received received = next();
         if (received.command < FirstPush) return received;

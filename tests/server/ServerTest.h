@@ -35,6 +35,8 @@ public:
     Received next();
     // Sends a request and gives its reply; the pushes that come before it go to `pushes`.
     Received call(int command, const Writer& body = {});
+    // The same for a request already written.
+    Received call(const std::string& request);
 
     std::vector<Received> pushes;
 

@@ -4,6 +4,7 @@
 #include "battle/record/FightDataMgr.h"
 #include "battle/replay/FightArenaLayer.h"
 #include "core/SceneMgr.h"
+#include "data/Text.h"
 #include "data/serviceMajor.h"
 #include "data/sheets/SystemRows.h"
 #include "engine/base/Events.h"
@@ -14,6 +15,10 @@
 #include "ui/Sounds.h"
 
 using namespace eng;
+
+namespace text_id {
+enum { ReplayGone = 55 };
+}
 
 namespace {
 
@@ -86,7 +91,7 @@ void FightResult::buttonCallback(Widget& button) {
 void FightResult::watchAgain() {
     std::optional<FightRecord> record =
         readFightRecord(*FightDataMgr::getInstance()->GetRoundData(), FightTypeFrom::Replay);
-    if (!record) return routes::showToast("This fight can no longer be replayed.");
+    if (!record) return routes::showToast(lang::text(text_id::ReplayGone));
     const auto battle = FightArenaLayer::create();
     battle->loadFightAllResource(FightTypeFrom::Replay, std::move(*record));
     SceneMgr::getInstance()->replace(battle);

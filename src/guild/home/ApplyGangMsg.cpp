@@ -49,7 +49,7 @@ void ApplyGangMsg::buttonCallback(int button) {
 
 void ApplyGangMsg::sendApplyCheck(Decision decision, const std::string& roleId) {
     _decision = decision;
-    _decidedId = roleId;
+    if (decision == Decision::Accept) _acceptedId = roleId;
     request(Command::GuildDecide, static_cast<int8_t>(decision), roleId);
 }
 
@@ -62,7 +62,9 @@ void ApplyGangMsg::socketEventHandler(RecvPackage* reply) {
         if (const auto coveredIds = parse(reply, readDecided)) applyDecision(*coveredIds);
         break;
     default:
-        if (reply->GetStatus() == JoinedElsewhereStatus) takeOffList({_decidedId});
+        // The applicant whom she accepted last has joined another guild; a refusal takes nobody off.
+        if (reply->GetCommand() == replyTo(Command::GuildDecide) && reply->GetStatus() == JoinedElsewhereStatus)
+            takeOffList({_acceptedId});
     }
 }
 

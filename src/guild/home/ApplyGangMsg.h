@@ -28,5 +28,5 @@ private:
     OnAccepted _onAccepted;
     PagedList<memberData> _applicants;
     Decision _decision = Decision::Refuse;
-    std::string _decidedId;
+    std::string _acceptedId;  // of the last single acceptance
 };

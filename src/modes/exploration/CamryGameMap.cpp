@@ -17,7 +17,7 @@ using State = CamryThruNetData::State;
 using Kind = CamryThruNetData::Kind;
 
 namespace text_id {
-enum { LeaveByTheGate = 134, AllBossesBeaten = 135, FogTooThick = 136, PayToClearFog = 137 };
+enum { MapUnreadable = 53, LeaveByTheGate = 134, AllBossesBeaten = 135, FogTooThick = 136, PayToClearFog = 137 };
 }
 
 namespace {
@@ -84,7 +84,7 @@ void CamryGameMap::loadMap(NetMap map) {
     auto grid = ExplorationGrid::fromTileMap(*tiles, std::move(map));
     if (!grid) {
         // The era screen would lead straight back here.
-        routes::showToast("This map cannot be opened.", 2);
+        routes::showToast(lang::text(text_id::MapUnreadable), 2);
         return routes::showHub();
     }
     _grid = std::move(grid);

@@ -43,7 +43,7 @@ void JueSeLayer::onEnter() {
     loadLayout("scenes/quorvel_juese/quorvel_juese.ExportJson", false);
     setUpSwitch(AudioType::Music, tag::MusicOff, tag::MusicKnob);
     setUpSwitch(AudioType::Effect, tag::EffectsOff, tag::EffectsKnob);
-    // A platform's account is changed at the platform.
+    // Without a login centre there is nowhere to change the account.
     for (const int button : {tag::OpenAccount, tag::OpenPassword}) {
         _root->get<Widget>(button).setEnabled(LoginCentre::isConfigured());
     }

@@ -5,6 +5,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Layouts.h"
 #include "engine/widgets/Text.h"
+#include "net/LoginCentre.h"
 #include "social/profile/JueSeLayer.h"
 #include "social/profile/ProfileTags.h"
 #include "ui/Layout.h"
@@ -54,6 +55,8 @@ void JueSeLayer::sendModifyPassword(const std::string& oldPassword, const std::s
 
 void JueSeLayer::postToLoginCentre(SendPackage package) {
     showWaiting();
+    // After a platform login no login screen has named the centre.
+    HttpConnect::getInstance()->setURL(LoginCentre::url());
     HttpConnect::getInstance()->send(std::move(package), this, [this](HttpResponseCode code, RecvPackage* reply) {
         httpResponseCallback(code, reply);
     });

@@ -212,6 +212,8 @@ TEST_F(PlayerStateTest, BagEditsPostTheirEventsAndNeverFreeAHeldRecord) {
     EXPECT_EQ(goods[0]->count, 3) << "the later of two entries";
     pack.addGoods({.id = 30101}, 10);
     EXPECT_EQ(goods[1]->count, 9999);
+    pack.addGoods({.id = 30199}, 12000);
+    EXPECT_EQ(pack.selGoodById(30199)->count, 12000) << "a new item is not capped";
 
     BaseListener playerListener;
     recordEvents(&pack, this);
@@ -296,6 +298,8 @@ TEST_F(PlayerStateTest, TheServerListIsReversedAndNamesTheCurrentServer) {
     EXPECT_FALSE(account.chooseCurrentServer());
     ASSERT_TRUE(read("00000000 00000000", false));
     EXPECT_EQ(account.currentServer.id, 0);
+    EXPECT_EQ(account.currentServer.name + account.currentServer.address, "Gg") << "only the id changes";
+    EXPECT_EQ(account.currentServer.port + account.currentServer.state, 83);
     EXPECT_EQ(account.chosenServer(), nullptr);
 }
 
