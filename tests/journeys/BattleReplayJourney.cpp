@@ -1,6 +1,7 @@
 #include "base/ReadBuffer.h"
 #include "battle/replay/mapBackGround.h"
 #include "battle/result/FightResult.h"
+#include "battle/stage/DropSoul.h"
 #include "battle/stage/FightLayer.h"
 #include "core/SceneMgr.h"
 #include "engine/base/Events.h"
@@ -313,14 +314,25 @@ TEST_F(BattleReplay, ATouchOnAStagesBackdropReachesItPastTheHud) {
     const auto travel = [&] {
         const float before = front.x();
         step(0.25f);
-        return std::fmod(before - front.x() + 960, 960);
+        const float moved = std::fmod(before - front.x(), 960.f);
+        return moved < 0 ? moved + 960 : moved;
     };
     EXPECT_EQ(travel(), 0) << "the bands stand while the team fights";
     tapAt({480, 330});
     const float once = travel();
     EXPECT_GT(once, 0);
     tapAt({480, 330});
-    EXPECT_NEAR(travel(), 2 * once, once * 0.1);
+    const float twice = travel();
+    EXPECT_NEAR(twice, 2 * once, once * 0.1);
+
+    // A touch on a soul is the soul's alone.
+    bool taken = false;
+    eng::Node* soul = battle->fighterLayer().addChild(
+        eng::make<DropSoul>(DropSoul::Art::load(), [&](bool tapped) { taken = tapped; }));
+    soul->setPosition(battle->fighterLayer().toLocal({480, 330}));
+    tapAt({480, 330});
+    EXPECT_TRUE(taken);
+    EXPECT_NEAR(travel(), twice, once * 0.1);
 }
 
 TEST_F(BattleReplay, AStagesBandsScrollWithoutAGapAndEachEraHasItsBackdrop) {

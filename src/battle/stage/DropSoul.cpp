@@ -44,13 +44,20 @@ DropSoul::DropSoul(const Art& art, std::function<void(bool)> onGone)
     const auto isOnSoul = [this](const Touch& touch) {
         return Rect::around(worldPosition(), TouchBox).contains(touch.location);
     };
-    TouchListener listener;
-    listener.began = [](const Touch&) { return true; };
-    listener.ended = [this, isOnSoul](const Touch& touch) {
+    const auto endsOnSoul = [this, isOnSoul](const Touch& touch) {
         if (isOnSoul(touch)) vanish(true);
     };
-    listener.swallows = false;
-    addTouchListener(std::move(listener));
+    // A touch that ends on the soul takes it, wherever it began. One that begins elsewhere also reaches the stage's
+    // backdrop; one that begins on the soul is the soul's alone. The listener added last is asked first.
+    TouchListener elsewhere;
+    elsewhere.began = [](const Touch&) { return true; };
+    elsewhere.ended = endsOnSoul;
+    elsewhere.swallows = false;
+    addTouchListener(std::move(elsewhere));
+    TouchListener onSoul;
+    onSoul.began = isOnSoul;
+    onSoul.ended = endsOnSoul;
+    addTouchListener(std::move(onSoul));
 }
 
 void DropSoul::GetParticleTime() {
