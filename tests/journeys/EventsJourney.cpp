@@ -63,10 +63,13 @@ TEST_F(EventsJourney, AchievementsAreClaimedInChainsAndARefusedOneComesBack) {
 
     // A claimed row leaves the list at once, before the server answers.
     const auto rows = [&] { return static_cast<eng::ListView&>(node(task_tag::Achievements, Screen)).itemCount(); };
+    constexpr int Icon = 11;
     const int listed = rows(), claims = requestCount(Command::TaskClaim);
     server().holdNext(static_cast<int>(Command::TaskClaim));
     tapNth(0, Claim, Screen);
     EXPECT_EQ(rows(), listed - 1);
+    for (const eng::Node* icon : all(Icon, Screen))
+        EXPECT_NE(icon->parent()->className(), Screen) << "the claimed icon over the row that took its place";
     EXPECT_NE(firstName(), first);
     shot("achievement-leaving");
     waitUntil([&] { return requestCount(Command::TaskClaim) == claims + 1; }, "the claim at the server");

@@ -82,11 +82,13 @@ void RenWuLayer::claimAchievement(int index) {
     _claimKind = ClaimKind::Achievement;
     _claimed = _achievements[index];
     _achievements.erase(_achievements.begin() + index);
-    // The row leaves the list at once; its icon stays where it was, for the reward's bounce.
+    // The row leaves the list at once. Its icon is kept where it stood, out of sight, since the next row takes its
+    // place: only an item reward's bounce shows it.
     if (eng::Node* icon = _list->item(index)->find(tag::Icon)) {
         const eng::Vec2 at = toLocal(icon->worldPosition());
         _claimedIcon = addChild(eng::Ref<eng::Node>(icon), LiftedIconZOrder);
         icon->setPosition(at);
+        icon->setVisible(false);
     }
     _list->removeItem(index);
     request(Command::TaskClaim, _claimed->achieveId);
@@ -117,6 +119,7 @@ void RenWuLayer::bounceClaimedIcon() {
     constexpr int BlockerZOrder = 10000;
     eng::Node* icon = _claimedIcon;
     if (!icon) return;
+    icon->setVisible(true);
     _celebrating = true;
     eng::Panel* blocker = addChild(eng::Panel::create(eng::windowSize()), BlockerZOrder);
     blocker->setTouchEnabled(true);
