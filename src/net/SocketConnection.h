@@ -25,8 +25,10 @@ class SocketConnection {
 public:
     // The received packages wait for the main thread, which takes none while the game is in the background. While
     // they hold this many bytes, the network thread reads no further package and the server's bytes wait in the
-    // socket: nothing is lost, and no server can make the game grow without end.
-    static constexpr size_t ReceiveQueueBound = RecvPackage::LargestInflated;
+    // socket: nothing is lost, and no server can make the game grow without end. The socket is read a package a turn,
+    // far slower than the game takes them, so the bound is generous (some seven thousand chat lines): what a long
+    // time away leaves of ordinary traffic drains at the game's pace, not the socket's.
+    static constexpr size_t ReceiveQueueBound = 1 << 20;
 
     SocketConnection(std::string address, int port) : _address(std::move(address)), _port(port) {}
     ~SocketConnection() { disconnect(); }

@@ -118,7 +118,7 @@ TEST_F(ConnectionTest, ABadLengthOrABodyThatInflatesTooFarClosesTheConnection) {
 }
 
 TEST_F(ConnectionTest, WhatWaitsForTheGameIsBoundedInBytesAndNothingIsLost) {
-    constexpr int Sent = 12;
+    constexpr int Sent = SocketConnection::ReceiveQueueBound / RecvPackage::LargestInflated + 3;
     constexpr size_t Bound = SocketConnection::ReceiveQueueBound + RecvPackage::LargestInflated + sizeof(RecvPackage);
     connect();
     // Each inflates to nearly the largest package and takes a hundred bytes on the wire.
