@@ -1,6 +1,9 @@
 #include "engine/script/ScriptEngine.h"
 
 #include <lua.hpp>
+#include <luajit.h>
+
+#include <cstdlib>
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -8,11 +11,89 @@
 #include "engine/widgets/Text.h"
 
 namespace eng {
+
+// What a call into a script may still do. The allocator's user data, so that the hook and the functions that
+// scripts call find it from any Lua state.
+struct ScriptEngine::Limits {
+    enum class Stop { None, Instructions, Memory };
+
+    ScriptEngine* engine = nullptr;
+    size_t used = 0;          // bytes of the state
+    bool on = false;          // while a call runs
+    long instructions = 0;    // of the running call
+    Stop stopped = Stop::None;
+};
+
 namespace {
+
+using Limits = ScriptEngine::Limits;
+using Stop = Limits::Stop;
+
+constexpr const char* HandleKind = "eng.widget";
+constexpr int HookEvery = 1000;  // instructions
+
+struct Handle {
+    uint64_t id;
+};
+
+Limits& limitsOf(lua_State* lua) {
+    void* limits = nullptr;
+    lua_getallocf(lua, &limits);
+    return *static_cast<Limits*>(limits);
+}
+
+// Memory is refused, not taken, while a call would go past the cap: the script then fails with a memory error. Outside
+// a call all is given, since the engine's own pushes have no protected call to fail into.
+void* allocate(void* data, void* block, size_t oldSize, size_t newSize) {
+    auto& limits = *static_cast<Limits*>(data);
+    if (newSize == 0) {
+        std::free(block);
+        limits.used -= oldSize;
+        return nullptr;
+    }
+    if (limits.on && newSize > oldSize && limits.used - oldSize + newSize > ScriptEngine::MemoryCap) {
+        limits.stopped = Stop::Memory;
+        return nullptr;
+    }
+    void* moved = std::realloc(block, newSize);
+    if (moved) limits.used = limits.used - oldSize + newSize;
+    return moved;
+}
+
+// Once over the budget, every later count raises the error again, so that no loop outlives it.
+void countInstructions(lua_State* lua, lua_Debug*) {
+    Limits& limits = limitsOf(lua);
+    if (!limits.on) return;
+    limits.instructions += HookEvery;
+    if (limits.instructions <= ScriptEngine::InstructionBudget && limits.stopped == Stop::None) return;
+    if (limits.stopped == Stop::None) limits.stopped = Stop::Instructions;
+    luaL_error(lua, "stopped after %d instructions", static_cast<int>(ScriptEngine::InstructionBudget));
+}
+
+// pcall and xpcall, which let a script's own errors be caught but not the stop of a limit.
+int finishProtected(lua_State* lua, int status, int base) {
+    if (status != 0 && limitsOf(lua).stopped != Stop::None) return lua_error(lua);
+    lua_pushboolean(lua, status == 0);
+    lua_insert(lua, base);
+    return lua_gettop(lua) - base + 1;
+}
+
+int protectedCall(lua_State* lua) {
+    luaL_checkany(lua, 1);
+    return finishProtected(lua, lua_pcall(lua, lua_gettop(lua) - 1, LUA_MULTRET, 0), 1);
+}
+
+int protectedCallWithHandler(lua_State* lua) {
+    luaL_checkany(lua, 2);
+    lua_pushvalue(lua, 2);
+    lua_remove(lua, 2);
+    lua_insert(lua, 1);  // the handler, the function and its arguments
+    return finishProtected(lua, lua_pcall(lua, lua_gettop(lua) - 2, LUA_MULTRET, 1), 2);
+}
 
 template <class T>
 T* firstArgument(lua_State* lua) {
-    return lua_islightuserdata(lua, 1) ? dynamic_cast<T*>(static_cast<Object*>(lua_touserdata(lua, 1))) : nullptr;
+    return dynamic_cast<T*>(limitsOf(lua).engine->objectAt(1));
 }
 
 const char* textArgument(lua_State* lua, int index) {
@@ -22,8 +103,7 @@ const char* textArgument(lua_State* lua, int index) {
 
 int find(lua_State* lua) {
     Node* root = firstArgument<Node>(lua);
-    Object* found = root ? root->find(static_cast<int>(lua_tointeger(lua, 2))) : nullptr;
-    found ? lua_pushlightuserdata(lua, found) : lua_pushnil(lua);
+    limitsOf(lua).engine->pushObject(root ? root->find(static_cast<int>(lua_tointeger(lua, 2))) : nullptr);
     return 1;
 }
 
@@ -69,27 +149,46 @@ constexpr luaL_Reg UiFunctions[] = {{"find", find},
                                     {"setColor", setColor},
                                     {nullptr, nullptr}};
 
+// Only what the game's scripts need. No library that reaches files, processes, C or the compiler; and of the base
+// functions none that loads code, since a precompiled chunk is not checked, nor coroutines, whose resume would catch
+// the stop of a limit.
+void openLibraries(lua_State* lua) {
+    for (const lua_CFunction open : {luaopen_base, luaopen_string, luaopen_math, luaopen_table}) {
+        lua_pushcfunction(lua, open);
+        lua_call(lua, 0, 0);
+    }
+    for (const char* closed : {"dofile", "loadfile", "load", "loadstring", "newproxy", "coroutine"}) {
+        lua_pushnil(lua);
+        lua_setglobal(lua, closed);
+    }
+    lua_register(lua, "pcall", protectedCall);
+    lua_register(lua, "xpcall", protectedCallWithHandler);
+    lua_register(lua, "print", print);
+    luaL_register(lua, "ui", UiFunctions);
+    lua_pop(lua, 1);
+
+    luaL_newmetatable(lua, HandleKind);
+    lua_pushboolean(lua, false);
+    lua_setfield(lua, -2, "__metatable");
+    lua_pop(lua, 1);
+}
+
 }  // namespace
 
-ScriptEngine::ScriptEngine() : _state(luaL_newstate()) {
-    luaL_openlibs(_state);
-    lua_register(_state, "print", print);
-    luaL_register(_state, "ui", UiFunctions);
-    lua_getglobal(_state, "package");
-    lua_pushstring(_state, "");
-    lua_setfield(_state, -2, "path");
-    lua_settop(_state, 0);
+ScriptEngine::ScriptEngine() : _limits(std::make_unique<Limits>()) {
+    _limits->engine = this;
+    _state = lua_newstate(allocate, _limits.get());
+    if (!_state) std::abort();
+    // Compiled code does not count its instructions, so scripts are interpreted: an endless loop is then stopped.
+    luaJIT_setmode(_state, 0, LUAJIT_MODE_ENGINE | LUAJIT_MODE_OFF);
+    openLibraries(_state);
+    lua_sethook(_state, countInstructions, LUA_MASKCOUNT, HookEvery);
 }
 
 ScriptEngine::~ScriptEngine() { lua_close(_state); }
 
 void ScriptEngine::addSearchPath(const std::string& folder) {
-    if (folder.empty()) return;
-    lua_getglobal(_state, "package");
-    lua_getfield(_state, -1, "path");
-    lua_pushfstring(_state, "%s%s/?.lua;", textArgument(_state, -1), folder.c_str());
-    lua_setfield(_state, -3, "path");
-    lua_pop(_state, 2);
+    if (!folder.empty()) _searchPaths.push_back(folder);
 }
 
 bool ScriptEngine::runFile(const std::string& file) {
@@ -98,11 +197,50 @@ bool ScriptEngine::runFile(const std::string& file) {
         lua_pushfstring(_state, "cannot read %s", file.c_str());
         return false;
     }
-    if (luaL_loadbuffer(_state, source->data(), source->size(), ("@" + file).c_str()) || lua_pcall(_state, 0, 0, 0)) {
+    // Text only: a precompiled chunk could reach any memory.
+    if (luaL_loadbufferx(_state, source->data(), source->size(), ("@" + file).c_str(), "t") || !call(0, 0)) {
         reportMissing(file, textArgument(_state, -1));
         return false;
     }
     return true;
+}
+
+bool ScriptEngine::call(int arguments, int results) {
+    const bool outermost = _depth++ == 0;
+    if (outermost) {
+        if (_limits->used > MemoryCap / 2) lua_gc(_state, LUA_GCCOLLECT, 0);
+        *_limits = {.engine = this, .used = _limits->used, .on = true};
+    }
+    const bool called = lua_pcall(_state, arguments, results, 0) == 0;
+    if (--_depth > 0) return called;
+
+    const Stop stopped = _limits->stopped;
+    _limits->on = false;
+    _limits->stopped = Stop::None;
+    _handles.clear();
+    if (stopped == Stop::Memory) {
+        lua_pop(_state, 1);
+        lua_pushfstring(_state, "stopped at %d MB", static_cast<int>(MemoryCap >> 20));
+    }
+    return called;
+}
+
+void ScriptEngine::pushObject(Object* object) {
+    if (!object) return lua_pushnil(_state);
+    auto* handle = static_cast<Handle*>(lua_newuserdata(_state, sizeof(Handle)));
+    handle->id = ++_lastHandle;
+    _handles.emplace(handle->id, object);
+    luaL_getmetatable(_state, HandleKind);
+    lua_setmetatable(_state, -2);
+}
+
+Object* ScriptEngine::objectAt(int index) {
+    const auto* handle = static_cast<const Handle*>(luaL_testudata(_state, index, HandleKind));
+    if (!handle) return nullptr;
+    const auto found = _handles.find(handle->id);
+    Object* object = found != _handles.end() ? found->second.get() : nullptr;
+    if (!object) luaL_error(_state, "a widget kept from an earlier call, or one that is gone");
+    return object;
 }
 
 ScriptEngine& scriptEngine() {

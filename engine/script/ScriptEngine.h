@@ -1,33 +1,66 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/base/Ref.h"
 
 struct lua_State;
 
 namespace eng {
 
-// The Lua state. Scripts get a table `ui` for filling the widgets that they are handed, as light user data that
-// points at an eng::Object and is good for that one call:
+// The Lua state. A script sees the base functions without any way to load code, `string`, `math`, `table`, and a
+// table `ui` for filling the widgets that it is handed:
 //
 //   ui.find(node, tag)        the descendant with the tag, or nil
 //   ui.setText(node, text)    ui.setPicture(node, name)    ui.setPercent(node, percent)
 //   ui.setVisible(node, on)   ui.setColor(node, "#rrggbb")
 //
-// The setters ignore nil and widgets of another kind. print() goes to the log.
+// A widget reaches a script as a handle that is good until the call that it came with ends; one kept for a later
+// call, or one whose widget is gone, raises an error. The setters ignore nil and widgets of another kind. print()
+// goes to the log.
+//
+// Each call into a script runs under a budget of instructions and a cap on the state's memory; a script that goes
+// past either is stopped with an error, which its own pcall cannot catch.
 class ScriptEngine {
 public:
+    static constexpr long InstructionBudget = 10'000'000;
+    static constexpr size_t MemoryCap = size_t{16} << 20;
+
     ScriptEngine();
     ScriptEngine(const ScriptEngine&) = delete;
     ~ScriptEngine();
 
     lua_State* state() const { return _state; }
-    // A folder for `require`, searched after those added before.
+    // The resource folders, in the order searched, as the launch hands them over. Scripts are read through the
+    // engine's files, which search the same folders; a script cannot load code of its own.
     void addSearchPath(const std::string& folder);
+    const std::vector<std::string>& searchPaths() const { return _searchPaths; }
+
     // Runs a file of the package. On failure the file is reported and the error's text is left on the stack.
     bool runFile(const std::string& file);
+    // As lua_pcall, under the limits: the function under its `arguments` on top of the stack. On failure the error's
+    // text is left on the stack, and false given.
+    bool call(int arguments, int results);
+    // A handle to the object, or nil, for the call that is made next or is running.
+    void pushObject(Object* object);
+    // The object of the handle at `index`: null for a value that is not a handle. A handle of an earlier call, or one
+    // whose object is gone, raises a Lua error: only from a function that a script calls.
+    Object* objectAt(int index);
+
+    // For the count hook, the allocator and the protected calls that scripts make.
+    struct Limits;
 
 private:
-    lua_State* _state;
+    std::unique_ptr<Limits> _limits;
+    lua_State* _state = nullptr;
+    std::vector<std::string> _searchPaths;
+    std::unordered_map<uint64_t, Weak<Object>> _handles;
+    uint64_t _lastHandle = 0;
+    int _depth = 0;  // of calls running
 };
 
 // The engine's own, made on first use.

@@ -34,7 +34,7 @@ public:
         const int count = static_cast<int>(arguments.size());
         if (!lua_checkstack(lua, count)) return false;
         for (const LuaArgument& argument : arguments) push(argument);
-        return check(lua_pcall(lua, count, 1, 0) == 0);
+        return check(eng::scriptEngine().call(count, 1));
     }
 
     // Reads a copy, because reading a number as a text changes it, which would derail a walk over a table.
@@ -58,7 +58,7 @@ private:
         const auto* object = std::get_if<eng::Object*>(&argument.value);
         const auto* text = std::get_if<std::string>(&argument.value);
         if (object && argument.type == "point")
-            lua_pushlightuserdata(lua, *object);
+            eng::scriptEngine().pushObject(*object);
         else if (text && argument.type == "string")
             lua_pushstring(lua, text->c_str());
         else if (text && argument.type == "int")

@@ -77,8 +77,8 @@ bool Showcase::init() {
 
     if (scriptEngine().runFile("showcase/fill.lua")) {
         lua_getglobal(scriptEngine().state(), "fill");
-        lua_pushlightuserdata(scriptEngine().state(), static_cast<Object*>(root));
-        lua_pcall(scriptEngine().state(), 1, 0, 0);
+        scriptEngine().pushObject(root);
+        if (!scriptEngine().call(1, 0)) lua_pop(scriptEngine().state(), 1);
     }
     _backKey = director().onBackKey([] { showMessageBox("The back key was pressed.", "Message box"); });
     return true;

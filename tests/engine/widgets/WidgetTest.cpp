@@ -236,8 +236,8 @@ TEST_F(Widgets, ALayoutIsReadClonedAnimatedAndFilledByAScript) {
 
     ASSERT_TRUE(scriptEngine().runFile("fill.lua"));
     lua_getglobal(scriptEngine().state(), "fill");
-    lua_pushlightuserdata(scriptEngine().state(), static_cast<Object*>(twin));
-    ASSERT_EQ(lua_pcall(scriptEngine().state(), 1, 0, 0), 0);
+    scriptEngine().pushObject(twin);
+    ASSERT_TRUE(scriptEngine().call(1, 0));
     EXPECT_EQ(twin->get<Text>(3).text(), "two");
     EXPECT_EQ(twin->get<LoadingBar>(4).percent(), 30);
     EXPECT_EQ(card->get<Text>(3).text(), "one");
