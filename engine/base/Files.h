@@ -7,6 +7,11 @@
 // The asset package, found through a list of folders. Safe from any thread.
 namespace eng::files {
 
+// How deep the objects, arrays or elements of a JSON or XML file of the package may lie inside one another. The
+// readers build and walk what they are given a level at a time, by recursion, so a deeper file is broken: far more
+// than any asset needs, and far less than a thread's stack holds.
+inline constexpr unsigned MostNesting = 128;
+
 std::vector<std::string> searchPaths();
 void setSearchPaths(std::vector<std::string> folders);
 

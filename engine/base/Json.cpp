@@ -1,6 +1,7 @@
 #include "engine/base/Json.h"
 
 #include <rapidjson/document.h>
+#include <rapidjson/reader.h>
 
 #include <limits>
 
@@ -8,20 +9,54 @@
 #include "engine/base/Log.h"
 
 namespace eng {
+namespace {
+
+using rapidjson::SizeType;
+
+// Builds a document from the reader's events, and stops at an object or an array deeper than files::MostNesting.
+struct DepthBound {
+    rapidjson::Document& document;
+    unsigned depth = 0;
+
+    bool Null() { return document.Null(); }
+    bool Bool(bool value) { return document.Bool(value); }
+    bool Int(int value) { return document.Int(value); }
+    bool Uint(unsigned value) { return document.Uint(value); }
+    bool Int64(int64_t value) { return document.Int64(value); }
+    bool Uint64(uint64_t value) { return document.Uint64(value); }
+    bool Double(double value) { return document.Double(value); }
+    bool RawNumber(const char* text, SizeType length, bool copy) { return document.RawNumber(text, length, copy); }
+    bool String(const char* text, SizeType length, bool copy) { return document.String(text, length, copy); }
+    bool Key(const char* text, SizeType length, bool copy) { return document.Key(text, length, copy); }
+    bool StartObject() { return ++depth <= files::MostNesting && document.StartObject(); }
+    bool EndObject(SizeType members) { return --depth, document.EndObject(members); }
+    bool StartArray() { return ++depth <= files::MostNesting && document.StartArray(); }
+    bool EndArray(SizeType items) { return --depth, document.EndArray(items); }
+};
+
+}  // namespace
 
 Json Json::load(const std::string& file) {
     const auto text = files::read(file);
     if (!text) return {};
     Json json = parse(*text);
-    if (!json) reportMissing(file, "not JSON");
+    if (!json) reportMissing(file, "not JSON, or nested too deep");
     return json;
 }
 
 Json Json::parse(const std::string& text) {
     auto document = std::make_shared<rapidjson::Document>();
-    document->Parse<rapidjson::kParseIterativeFlag>(text.c_str());
+    // Iterative, so that the parse itself takes no stack for the depth.
+    bool parsed = false;
+    const auto read = [&](rapidjson::Document& target) {
+        DepthBound bound{target};
+        rapidjson::StringStream stream(text.c_str());
+        parsed = !rapidjson::Reader().Parse<rapidjson::kParseIterativeFlag>(stream, bound).IsError();
+        return parsed;
+    };
+    document->Populate(read);
     Json json;
-    if (!document->HasParseError()) json._value = std::move(document);
+    if (parsed) json._value = std::move(document);
     return json;
 }
 

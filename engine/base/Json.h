@@ -15,7 +15,8 @@ namespace eng {
 class Json {
 public:
     Json() = default;
-    // A file of the package; one that is missing or broken is reported and gives an absent value.
+    // A file of the package; one that is missing or broken (also one nested deeper than files::MostNesting) is
+    // reported and gives an absent value.
     static Json load(const std::string& file);
     static Json parse(const std::string& text);
 

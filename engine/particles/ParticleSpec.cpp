@@ -6,6 +6,7 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/base/Xml.h"
 
 namespace eng {
 namespace {
@@ -71,7 +72,7 @@ std::optional<ParticleSpec> ParticleSpec::load(const std::string& file) {
     const auto text = files::read(file);
     if (!text) return std::nullopt;
     pugi::xml_document document;
-    const bool parsed = document.load_buffer(text->data(), text->size());
+    const bool parsed = xml::parse(document, *text);
     const ParticleSpec spec = specOf(Settings(document.child("plist").child("dict")));
     if (!parsed || spec.picture.empty()) {
         reportMissing(file, "not a particle file");

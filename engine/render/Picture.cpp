@@ -6,6 +6,7 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/base/Xml.h"
 
 namespace eng {
 namespace {
@@ -46,7 +47,7 @@ Ref<Sheet> readSheet(const std::string& plist, const std::string& textureFile) {
     const auto text = files::read(plist);
     if (!text) return nullptr;
     pugi::xml_document document;
-    document.load_buffer(text->data(), text->size());
+    xml::parse(document, *text);
     const pugi::xml_node list = document.select_node("/plist/dict/key[.='frames']").node().next_sibling("dict");
     if (!list) {
         reportMissing(plist, "not a frame list");

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "engine/base/Log.h"
+#include "engine/base/Xml.h"
 
 namespace eng {
 namespace {
@@ -29,7 +30,7 @@ bool isUsableCount(float tiles) { return tiles >= 1 && tiles <= LongestSide; }
 
 Ref<TileMap> TmxReader::read(const std::string& text) {
     pugi::xml_document document;
-    if (!document.load_buffer(text.data(), text.size())) return nullptr;
+    if (!xml::parse(document, text)) return nullptr;
     const auto root = document.child("map");
     const Size cells = sizeOf(root), tile = sizeOf(root, "tile");
     if (std::string_view(root.attribute("orientation").value()) != "orthogonal" || !isUsableCount(cells.width) ||

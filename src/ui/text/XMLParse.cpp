@@ -6,6 +6,7 @@
 #include "engine/armature/Armature.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/base/Xml.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ void addEntry(eng::RichText& rich, pugi::xml_node entry) {
 eng::Ref<eng::RichText> XMLParse::createRichText(const std::string& key, DataSrc) {
     const auto rich = eng::RichText::create({100, 100});
     pugi::xml_document file;
-    if (!file.load_string(eng::files::read(ArenaRulesFile).value_or("").c_str())) {
+    if (!eng::xml::parse(file, eng::files::read(ArenaRulesFile).value_or(""))) {
         eng::reportMissing(ArenaRulesFile, "not a property list");
     }
     const pugi::xml_node entries = valueOf(file.child("plist").child("dict"), key);

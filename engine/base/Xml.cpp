@@ -1,0 +1,26 @@
+#include "engine/base/Xml.h"
+
+#include "engine/base/Files.h"
+
+namespace eng::xml {
+namespace {
+
+// The walk is the library's own, which takes no stack for the depth.
+struct DepthBound : pugi::xml_tree_walker {
+    bool for_each(pugi::xml_node&) override {
+        deep = depth() >= static_cast<int>(files::MostNesting);
+        return !deep;
+    }
+    bool deep = false;
+};
+
+}  // namespace
+
+bool parse(pugi::xml_document& document, std::string_view text) {
+    DepthBound bound;
+    if (document.load_buffer(text.data(), text.size()) && document.traverse(bound)) return true;
+    document.reset();
+    return false;
+}
+
+}  // namespace eng::xml
