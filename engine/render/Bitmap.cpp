@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 #include <jpeglib.h>
+#include <jerror.h>
 #include <libdeflate.h>
 #include <sys/mman.h>
 
@@ -61,10 +62,14 @@ uint32_t bigEndian(std::string_view bytes, size_t at, size_t count) {
     return value;
 }
 
-// Room for `count` pixels, in huge pages where they can be had.
-void makeRoom(Bitmap& bitmap, size_t count) {
+// Room for `count` pixels, in huge pages where they can be had, that takes no memory until it is used.
+void reserveRoom(Bitmap& bitmap, size_t count) {
     bitmap.pixels.reserve(count);
     preferHugePages(bitmap.pixels.data(), count * sizeof(Color));
+}
+
+void makeRoom(Bitmap& bitmap, size_t count) {
+    reserveRoom(bitmap, count);
     bitmap.pixels.resize(count);
 }
 
@@ -85,24 +90,43 @@ void premultiplyRow(const uint8_t* in, uint8_t* out, int width) {
 }
 
 // The baker stores every row unfiltered, so that reading one of its PNGs is inflating the rows and premultiplying
-// them, here in one pass over memory and at twice the speed of the general decoder. Any other PNG, and one that does
-// not read cleanly, is left to that decoder.
+// them, here in one pass over memory and at twice the speed of the general decoder. Any other PNG whose chunks hold
+// together, and one that does not read cleanly, is left to that decoder.
 namespace png {
 
 constexpr std::string_view Signature("\x89PNG\r\n\x1a\n", 8);
 constexpr size_t LengthBytes = 4, TypeBytes = 4, CheckBytes = 4, SideBytes = 4;
 constexpr uint8_t EightBits = 8, Rgba = 6, Unfiltered = 0;
+// Deflate makes at most 1032 bytes of each.
+constexpr size_t MostInflation = 1032;
 
 struct Header {
     int width = 0, height = 0;
-    std::string compressed;  // the image data, from all its chunks
+    size_t leastPixelBytes = 0;  // that the image data inflates to, of any kind and interlacing
+    bool plain = false;          // RGBA of 8 bits a channel, not interlaced
+    std::string compressed;      // the image data, from all its chunks
+
+    // Whether the image data could hold the picture: no memory is taken for more.
+    bool couldHold() const { return leastPixelBytes / MostInflation <= compressed.size(); }
 };
 
-// A plain RGBA picture of 8 bits a channel, not interlaced.
+// The bits of a pixel, by the colour type: grey, RGB, palette, grey and alpha, RGBA.
+size_t channelsOf(uint8_t kind) {
+    constexpr uint8_t Grey = 0, Rgb = 2, Palette = 3, GreyAlpha = 4;
+    switch (kind) {
+        case Grey:
+        case Palette: return 1;
+        case GreyAlpha: return 2;
+        case Rgb: return 3;
+        case Rgba: return 4;
+        default: return 0;
+    }
+}
+
+// The header and the image data, from chunks that hold together up to the end.
 std::optional<Header> readChunks(std::string_view bytes) {
     if (!bytes.starts_with(Signature)) return std::nullopt;
     Header header;
-    bool plain = false;
     for (size_t at = Signature.size(); at + LengthBytes + TypeBytes + CheckBytes <= bytes.size();) {
         const size_t length = bigEndian(bytes, at, LengthBytes);
         const std::string_view type = bytes.substr(at + LengthBytes, TypeBytes);
@@ -120,32 +144,28 @@ std::optional<Header> readChunks(std::string_view bytes) {
             if (!fitsATexture(width, height)) return std::nullopt;
             header.width = static_cast<int>(width);
             header.height = static_cast<int>(height);
-            plain =
-                content[DepthAt] == EightBits && content[KindAt] == Rgba && content.substr(KindAt + 1) == PlainMethods;
+            const auto depth = static_cast<uint8_t>(content[DepthAt]), kind = static_cast<uint8_t>(content[KindAt]);
+            header.leastPixelBytes = size_t{width} * height * depth * channelsOf(kind) / 8;
+            header.plain = depth == EightBits && kind == Rgba && content.substr(KindAt + 1) == PlainMethods;
         } else if (type == "IDAT") {
             header.compressed.append(content);
         } else if (type == "IEND") {
-            return plain ? std::optional(std::move(header)) : std::nullopt;
+            return header;
         }
         at = data + length + CheckBytes;
     }
     return std::nullopt;
 }
 
-std::optional<Bitmap> decodeUnfiltered(std::string_view bytes) {
-    std::optional<Header> header = readChunks(bytes);
-    if (!header) return std::nullopt;
-    const size_t rowBytes = 1 + static_cast<size_t>(header->width) * sizeof(Color);
-    const size_t count = static_cast<size_t>(header->width) * header->height;
-
-    // No memory is taken for more than the data could hold: deflate makes at most 1032 bytes of each.
-    constexpr size_t MostInflation = 1032;
-    const size_t inflatedBytes = rowBytes * header->height;
-    if (inflatedBytes / MostInflation > header->compressed.size()) return std::nullopt;
+std::optional<Bitmap> decodeUnfiltered(const Header& header) {
+    if (!header.plain) return std::nullopt;
+    const size_t rowBytes = 1 + static_cast<size_t>(header.width) * sizeof(Color);
+    const size_t count = static_cast<size_t>(header.width) * header.height;
+    const size_t inflatedBytes = rowBytes * header.height;
 
     // The rows are inflated into the bitmap's own memory, each a filter byte longer than its pixels, and then moved
     // down into place; a pixel is never written before it has been read.
-    Bitmap bitmap{header->width, header->height};
+    Bitmap bitmap{header.width, header.height};
     makeRoom(bitmap, (inflatedBytes + sizeof(Color) - 1) / sizeof(Color));
     auto* const inflated = reinterpret_cast<uint8_t*>(bitmap.pixels.data());
 
@@ -153,7 +173,7 @@ std::optional<Bitmap> decodeUnfiltered(std::string_view bytes) {
         libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
     size_t written = 0;
     if (!inflater ||
-        libdeflate_zlib_decompress(inflater.get(), header->compressed.data(), header->compressed.size(), inflated,
+        libdeflate_zlib_decompress(inflater.get(), header.compressed.data(), header.compressed.size(), inflated,
                                    inflatedBytes, &written) != LIBDEFLATE_SUCCESS ||
         written != inflatedBytes) {
         return std::nullopt;
@@ -177,42 +197,68 @@ struct Failure {
     std::jmp_buf back;
 };
 
-// Nothing in this frame has a destructor to skip, so the decoder's errors may jump back into it.
-bool decodeInto(std::string_view bytes, jpeg_decompress_struct& decoder, Failure& failure, Bitmap& bitmap) {
-    if (setjmp(failure.back)) return false;
+enum class Outcome { Decoded, Unsupported, Broken };
+
+// Where the data that a row needs is missing or spoilt, the decoder would go on with rows of its own making: a broken
+// picture. (The end of the file alone is no such sign: the decoder reads ahead, and a file that lacks only its end
+// marker has all its rows.)
+bool isSpoilt(int message) {
+    return message == JWRN_HIT_MARKER || message == JWRN_HUFF_BAD_CODE || message == JWRN_ARITH_BAD_CODE ||
+           message == JWRN_MUST_RESYNC;
+}
+
+// Nothing in this frame has a destructor to skip, so the decoder's errors may jump back into it. Unsupported: a kind
+// that this decoder does not turn into RGBA, found before any of the data is read.
+Outcome decodeInto(std::string_view bytes, jpeg_decompress_struct& decoder, Failure& failure, Bitmap& bitmap) {
+    if (setjmp(failure.back))
+        return failure.manager.msg_code == JERR_CONVERSION_NOTIMPL ? Outcome::Unsupported : Outcome::Broken;
     jpeg_create_decompress(&decoder);
     jpeg_mem_src(&decoder, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-    if (jpeg_read_header(&decoder, TRUE) != JPEG_HEADER_OK) return false;
+    if (jpeg_read_header(&decoder, TRUE) != JPEG_HEADER_OK) return Outcome::Broken;
     // Before the decoder takes memory for the whole picture.
-    if (!fitsATexture(decoder.image_width, decoder.image_height)) return false;
+    if (!fitsATexture(decoder.image_width, decoder.image_height)) return Outcome::Broken;
     decoder.out_color_space = JCS_EXT_RGBA;
     jpeg_start_decompress(&decoder);
-    if (!fitsATexture(decoder.output_width, decoder.output_height) || decoder.output_components != sizeof(Color))
-        return false;
+    if (!fitsATexture(decoder.output_width, decoder.output_height)) return Outcome::Broken;
+    if (decoder.output_components != sizeof(Color)) return Outcome::Unsupported;
 
     bitmap.width = static_cast<int>(decoder.output_width);
     bitmap.height = static_cast<int>(decoder.output_height);
-    makeRoom(bitmap, static_cast<size_t>(bitmap.width) * bitmap.height);
+    // The rows take memory as they come, so that a body that breaks off early costs no more than it held.
+    reserveRoom(bitmap, static_cast<size_t>(bitmap.width) * bitmap.height);
     while (decoder.output_scanline < decoder.output_height) {
+        bitmap.pixels.resize(size_t{decoder.output_scanline + 1} * bitmap.width);
         auto* row = reinterpret_cast<JSAMPROW>(bitmap.pixels.data() + size_t{decoder.output_scanline} * bitmap.width);
         jpeg_read_scanlines(&decoder, &row, 1);
     }
     jpeg_finish_decompress(&decoder);
-    return true;
+    return Outcome::Decoded;
 }
 
-std::optional<Bitmap> decode(std::string_view bytes) {
+Outcome decode(std::string_view bytes, Bitmap& bitmap) {
     jpeg_decompress_struct decoder{};
     Failure failure{};
     decoder.err = jpeg_std_error(&failure.manager);
     failure.manager.error_exit = [](j_common_ptr common) {
         std::longjmp(reinterpret_cast<Failure*>(common->err)->back, 1);
     };
+    failure.manager.emit_message = [](j_common_ptr common, int level) {
+        constexpr int Warning = -1;
+        if (level == Warning && isSpoilt(common->err->msg_code)) common->err->error_exit(common);
+    };
     failure.manager.output_message = [](j_common_ptr) {};
-    Bitmap bitmap;
-    const bool decoded = decodeInto(bytes, decoder, failure, bitmap);
+    const Outcome outcome = decodeInto(bytes, decoder, failure, bitmap);
     jpeg_destroy_decompress(&decoder);
-    return decoded ? std::optional(std::move(bitmap)) : std::nullopt;
+    if (outcome != Outcome::Decoded) bitmap = {};
+    return outcome;
+}
+
+// At least a bit for each block of 8 x 8 pixels of the fullest component, as Huffman coding writes it. Only for the
+// general decoder, which takes memory for the whole picture before it reads the data.
+bool couldHold(std::string_view bytes, PixelSize size) {
+    constexpr size_t BlockSide = 8, BitsInAByte = 8;
+    const size_t blocks = ((size.width + BlockSide - 1) / BlockSide) * ((size.height + BlockSide - 1) / BlockSide);
+    return blocks / BitsInAByte <= bytes.size();
 }
 
 }  // namespace jpeg
@@ -244,7 +290,23 @@ std::optional<Bitmap> Bitmap::decode(std::string_view bytes, const std::string& 
         reportMissing(file, "not a PNG or JPEG");
         return std::nullopt;
     }
-    if (auto bitmap = isPng ? png::decodeUnfiltered(bytes) : jpeg::decode(bytes)) return bitmap;
+    // Either the file may hold the picture, and the general decoder may take memory for its size, or it is broken.
+    bool mayHold = false;
+    if (isPng) {
+        const auto header = png::readChunks(bytes);
+        mayHold = header && header->couldHold();
+        if (auto bitmap = mayHold ? png::decodeUnfiltered(*header) : std::nullopt) return bitmap;
+    } else {
+        Bitmap bitmap;
+        const jpeg::Outcome outcome = jpeg::decode(bytes, bitmap);
+        if (outcome == jpeg::Outcome::Decoded) return bitmap;
+        const auto size = sizeOf(bytes);
+        mayHold = outcome == jpeg::Outcome::Unsupported && size && jpeg::couldHold(bytes, *size);
+    }
+    if (!mayHold) {
+        reportMissing(file, "a broken picture");
+        return std::nullopt;
+    }
 
     prepareDecoders();
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(
@@ -278,7 +340,7 @@ std::optional<Bitmap> Bitmap::decode(std::string_view bytes, const std::string& 
 
 std::optional<PixelSize> Bitmap::sizeOf(std::string_view bytes) {
     const auto byte = [&](size_t at) { return static_cast<uint8_t>(bytes[at]); };
-    // A texture of the size is made at once, and stays clear when its picture cannot be decoded.
+    // A texture of the size is made at once, and draws nothing when its picture cannot be decoded.
     const auto valid = [](uint32_t width, uint32_t height) -> std::optional<PixelSize> {
         if (!fitsATexture(width, height)) return std::nullopt;
         return PixelSize{static_cast<int>(width), static_cast<int>(height)};

@@ -69,11 +69,11 @@ void finishLoading(const std::string& file, Texture& texture, std::optional<Bitm
     const bool uploads = std::exchange(entry->second.uploadsAhead, false);
     if (std::exchange(entry->second.shownSoon, false)) {
         --g_awaited;
-        if (g_uploadsOnArrival) texture.bind();
+        if (g_uploadsOnArrival && decoded) texture.bind();
     } else if (uploads && decoded && g_uploadsOnArrival) {
         g_uploadsAhead.push_back(file);
     }
-    // A picture that cannot be decoded is not asked for again, but what holds it already draws it clear.
+    // A picture that cannot be decoded is not asked for again, and what holds it already draws nothing.
     if (!decoded) entry->second.texture = nullptr;
     for (const auto& done : std::exchange(entry->second.waiting, {})) done(decoded ? &texture : nullptr);
 }
@@ -117,25 +117,26 @@ Ref<Texture> find(const std::string& file, bool toShow) {
 
 }  // namespace
 
-Texture::Texture(Bitmap bitmap) : _bitmap(std::move(bitmap)), _opaque(hasNoSeeThroughPixel(_bitmap)) {
-    g_totalBytes += bytesOf(_bitmap);
+Texture::Texture(Bitmap bitmap)
+    : _bitmap(std::move(bitmap)), _bytes(bytesOf(_bitmap)), _opaque(hasNoSeeThroughPixel(_bitmap)) {
+    g_totalBytes += _bytes;
 }
 
 Texture::Texture(PixelSize size) : Texture(Bitmap{size.width, size.height}) { _ready = false; }
 
 void Texture::receive(std::optional<Bitmap> bitmap, bool opaque) {
-    const bool fits = bitmap && bitmap->width == width() && bitmap->height == height();
-    if (fits) {
-        _bitmap.pixels = std::move(bitmap->pixels);
-    } else {
-        _bitmap.pixels.assign(static_cast<size_t>(width()) * height(), Color::Clear);
+    if (!bitmap || bitmap->width != width() || bitmap->height != height()) {
+        g_totalBytes -= std::exchange(_bytes, 0);
+        _broken = true;
+        return;
     }
-    _opaque = fits && opaque;
+    _bitmap.pixels = std::move(bitmap->pixels);
+    _opaque = opaque;
     _ready = true;
 }
 
 Texture::~Texture() {
-    g_totalBytes -= bytesOf(_bitmap);
+    g_totalBytes -= _bytes;
     if (_handle) glDeleteTextures(1, &_handle);
 }
 

@@ -22,11 +22,12 @@ public:
 
     int width() const { return _bitmap.width; }
     int height() const { return _bitmap.height; }
-    // False while the pixels are still being decoded.
+    // False while the pixels are still being decoded, and for good when they could not be.
     bool isReady() const { return _ready; }
-    // The decoded pixels, of the size given, and whether they are all opaque; a picture that could not be decoded
-    // leaves it clear.
+    // The decoded pixels, of the size given, and whether they are all opaque. A picture that could not be decoded is
+    // a missing one: the texture takes no memory for its size, is never uploaded and draws nothing.
     void receive(std::optional<Bitmap> bitmap, bool opaque);
+    bool isBroken() const { return _broken; }
     // True when no pixel lets anything through, so drawing it need not blend.
     bool isOpaque() const { return _opaque; }
 
@@ -44,8 +45,10 @@ public:
 
 private:
     Bitmap _bitmap;
+    size_t _bytes;  // counted in totalBytes()
     unsigned _handle = 0;
     bool _ready = true;
+    bool _broken = false;
     bool _opaque;
     bool _repeating = false;
     bool _smooth = true;

@@ -308,6 +308,70 @@ TEST_F(Drawing, APictureHasItsSizeAtOnceAndIsDrawnOnceDecoded) {
     EXPECT_FALSE(textures::isAwaited()) << "what is only loaded ahead keeps no frame waiting";
 }
 
+// 32 x 8 pixels: red on the left half, blue on the right.
+const std::string TwoColourJpeg = []() {
+    using namespace std::string_literals;
+    return
+        "\xFF\xD8\xFF\xE0\x00\x10\x4A\x46\x49\x46\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00\xFF\xDB\x00\x43"
+        "\x00\x02\x01\x01\x01\x01\x01\x02\x01\x01\x01\x02\x02\x02\x02\x02\x04\x03\x02\x02\x02\x02\x05\x04"
+        "\x04\x03\x04\x06\x05\x06\x06\x06\x05\x06\x06\x06\x07\x09\x08\x06\x07\x09\x07\x06\x06\x08\x0B\x08"
+        "\x09\x0A\x0A\x0A\x0A\x0A\x06\x08\x0B\x0C\x0B\x0A\x0C\x09\x0A\x0A\x0A\xFF\xDB\x00\x43\x01\x02\x02"
+        "\x02\x02\x02\x02\x05\x03\x03\x05\x0A\x07\x06\x07\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A"
+        "\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A"
+        "\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\xFF\xC0\x00\x11\x08\x00\x08\x00\x20\x03"
+        "\x01\x11\x00\x02\x11\x01\x03\x11\x01\xFF\xC4\x00\x15\x00\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00"
+        "\x00\x00\x00\x00\x00\x00\x00\x08\xFF\xC4\x00\x14\x10\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"
+        "\x00\x00\x00\x00\x00\x00\xFF\xC4\x00\x17\x01\x01\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00"
+        "\x00\x00\x00\x00\x0A\x08\x09\xFF\xC4\x00\x14\x11\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"
+        "\x00\x00\x00\x00\x00\xFF\xDA\x00\x0C\x03\x01\x00\x02\x11\x03\x11\x00\x3F\x00\x8B\xD9\x4D\xDF\xC0"
+        "\x12\x1A\xAA\x13\x5E\x03\xFF\xD9"s;
+}();
+
+// The headers claim the largest side that a texture may have; the bodies hold a few bytes, or are cut short.
+TEST_F(Drawing, APictureThatCannotBeDecodedIsAMissingOneAndTakesNoMemoryForItsSize) {
+    const auto png = [](uint8_t kind) {
+        const auto chunk = [](std::string_view type, std::string_view content) {
+            const auto length = static_cast<uint32_t>(content.size());
+            return std::string{char(length >> 24), char(length >> 16), char(length >> 8), char(length)} +
+                   std::string(type) + std::string(content) + std::string(4, '\0');
+        };
+        using namespace std::string_literals;
+        const std::string header = "\0\0\x40\0\0\0\x40\0\x08"s + char(kind) + "\0\0\0"s;
+        return "\x89PNG\r\n\x1a\n"s + chunk("IHDR", header) + chunk("IDAT", "\x78\x9c spoilt deflate") + chunk("IEND", "");
+    };
+    std::string hugeJpeg = TwoColourJpeg;
+    const std::string frame("\xFF\xC0\x00\x11\x08", 5);
+    hugeJpeg.replace(hugeJpeg.find(frame) + frame.size(), 4, std::string("\x40\x00\x40\x00", 4));
+    const std::pair<std::string, std::string> broken[] = {
+        {"rgba.png", png(6)},
+        {"palette.png", png(3)},  // only the general decoder reads these
+        {"huge.jpg", hugeJpeg},
+        {"cut.jpg", TwoColourJpeg.substr(0, TwoColourJpeg.size() - 8)},  // within the data of the rows
+    };
+    textures::uploadOnArrival(true);
+    render();
+    const size_t before = Texture::totalBytes();
+    std::vector<Ref<Texture>> held;
+    for (const auto& [file, bytes] : broken) {
+        package.write(file, bytes);
+        addSprite(scene(), file, {100, 100});
+        held.push_back(textures::get(file));
+        ASSERT_TRUE(held.back()) << file << ": the header gives a size";
+    }
+    render();
+    for (const Ref<Texture>& texture : held) {
+        EXPECT_TRUE(texture->isBroken());
+        EXPECT_FALSE(texture->isReady());
+        EXPECT_FALSE(texture->isUploaded());
+    }
+    EXPECT_EQ(Texture::totalBytes(), before);
+    EXPECT_EQ(director().renderer().drawCalls(), 0);
+    EXPECT_FALSE(textures::isAwaited());
+    EXPECT_THAT(missingNames(), testing::UnorderedElementsAre("rgba.png", "palette.png", "huge.jpg", "cut.jpg"));
+    EXPECT_FALSE(textures::get("huge.jpg")) << "not tried again";
+    textures::uploadOnArrival(false);
+}
+
 TEST(BakedPictures, DecodeAsAnyPngDoesAndDamagedOnesFailCleanly) {
     const auto paint = [](int x, int y) {
         return Color{static_cast<uint8_t>(x * 50), static_cast<uint8_t>(y * 80), 200,
@@ -359,22 +423,7 @@ TEST(BakedPictures, DecodeAsAnyPngDoesAndDamagedOnesFailCleanly) {
 }
 
 TEST(BakedPictures, AJpegIsReadAndADamagedOneFailsCleanly) {
-    // 32 x 8 pixels: red on the left half, blue on the right.
-    using namespace std::string_literals;
-    const std::string jpeg =
-        "\xFF\xD8\xFF\xE0\x00\x10\x4A\x46\x49\x46\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00\xFF\xDB\x00\x43"
-        "\x00\x02\x01\x01\x01\x01\x01\x02\x01\x01\x01\x02\x02\x02\x02\x02\x04\x03\x02\x02\x02\x02\x05\x04"
-        "\x04\x03\x04\x06\x05\x06\x06\x06\x05\x06\x06\x06\x07\x09\x08\x06\x07\x09\x07\x06\x06\x08\x0B\x08"
-        "\x09\x0A\x0A\x0A\x0A\x0A\x06\x08\x0B\x0C\x0B\x0A\x0C\x09\x0A\x0A\x0A\xFF\xDB\x00\x43\x01\x02\x02"
-        "\x02\x02\x02\x02\x05\x03\x03\x05\x0A\x07\x06\x07\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A"
-        "\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A"
-        "\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\xFF\xC0\x00\x11\x08\x00\x08\x00\x20\x03"
-        "\x01\x11\x00\x02\x11\x01\x03\x11\x01\xFF\xC4\x00\x15\x00\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00"
-        "\x00\x00\x00\x00\x00\x00\x00\x08\xFF\xC4\x00\x14\x10\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"
-        "\x00\x00\x00\x00\x00\x00\xFF\xC4\x00\x17\x01\x01\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00"
-        "\x00\x00\x00\x00\x0A\x08\x09\xFF\xC4\x00\x14\x11\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"
-        "\x00\x00\x00\x00\x00\xFF\xDA\x00\x0C\x03\x01\x00\x02\x11\x03\x11\x00\x3F\x00\x8B\xD9\x4D\xDF\xC0"
-        "\x12\x1A\xAA\x13\x5E\x03\xFF\xD9"s;
+    const std::string& jpeg = TwoColourJpeg;
     const auto decoded = Bitmap::decode(jpeg, "two.jpg");
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->width, 32);
@@ -382,10 +431,12 @@ TEST(BakedPictures, AJpegIsReadAndADamagedOneFailsCleanly) {
     EXPECT_THAT(decoded->at(2, 4), Looks(Color{255, 0, 0}));
     EXPECT_THAT(decoded->at(29, 4), Looks(Color{0, 0, 255}));
     EXPECT_EQ(decoded->at(29, 4).a, 255);
-    for (const size_t length : {size_t{2}, size_t{40}, jpeg.size() / 2, jpeg.size() - 2}) {
-        const auto bitmap = Bitmap::decode(jpeg.substr(0, length), "damaged.jpg");
-        EXPECT_TRUE(!bitmap || bitmap->pixels.size() == 32u * 8) << length;
+    for (const size_t length : {size_t{2}, size_t{40}, jpeg.size() / 2}) {
+        EXPECT_FALSE(Bitmap::decode(jpeg.substr(0, length), "damaged.jpg")) << length;
     }
+    const auto withoutItsEnd = Bitmap::decode(jpeg.substr(0, jpeg.size() - 2), "unended.jpg");
+    ASSERT_TRUE(withoutItsEnd) << "all its rows are there";
+    EXPECT_EQ(withoutItsEnd->pixels, decoded->pixels);
 }
 
 TEST_F(Drawing, PicturesLoadedAheadAreUploadedAFewMegabytesAFrame) {
