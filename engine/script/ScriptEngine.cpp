@@ -33,7 +33,8 @@ constexpr const char* HandleKind = "eng.widget";
 constexpr int HookEvery = 1000;  // instructions
 
 struct Handle {
-    uint64_t id;
+    uint64_t call;
+    int serial;
 };
 
 Limits& limitsOf(lua_State* lua) {
@@ -218,6 +219,7 @@ bool ScriptEngine::call(int arguments, int results) {
     _limits->on = false;
     _limits->stopped = Stop::None;
     _handles.clear();
+    ++_call;
     if (stopped == Stop::Memory) {
         lua_pop(_state, 1);
         lua_pushfstring(_state, "stopped at %d MB", static_cast<int>(MemoryCap >> 20));
@@ -228,8 +230,8 @@ bool ScriptEngine::call(int arguments, int results) {
 void ScriptEngine::pushObject(Object* object) {
     if (!object) return lua_pushnil(_state);
     auto* handle = static_cast<Handle*>(lua_newuserdata(_state, sizeof(Handle)));
-    handle->id = ++_lastHandle;
-    _handles.emplace(handle->id, object);
+    *handle = {.call = _call, .serial = object->serial()};
+    _handles.try_emplace(handle->serial, object);
     luaL_getmetatable(_state, HandleKind);
     lua_setmetatable(_state, -2);
 }
@@ -237,7 +239,7 @@ void ScriptEngine::pushObject(Object* object) {
 Object* ScriptEngine::objectAt(int index) {
     const auto* handle = static_cast<const Handle*>(luaL_testudata(_state, index, HandleKind));
     if (!handle) return nullptr;
-    const auto found = _handles.find(handle->id);
+    const auto found = handle->call == _call ? _handles.find(handle->serial) : _handles.end();
     Object* object = found != _handles.end() ? found->second.get() : nullptr;
     if (!object) luaL_error(_state, "a widget kept from an earlier call, or one that is gone");
     return object;

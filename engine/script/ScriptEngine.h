@@ -58,9 +58,11 @@ private:
     std::unique_ptr<Limits> _limits;
     lua_State* _state = nullptr;
     std::vector<std::string> _searchPaths;
-    std::unordered_map<uint64_t, Weak<Object>> _handles;
-    uint64_t _lastHandle = 0;
-    int _depth = 0;  // of calls running
+    // The objects handed to the running call, or to the next, by serial: one entry an object, however often a script
+    // finds it.
+    std::unordered_map<int, Weak<Object>> _handles;
+    uint64_t _call = 0;  // counts the calls that have ended
+    int _depth = 0;      // of calls running
 };
 
 // The engine's own, made on first use.
