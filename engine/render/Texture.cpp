@@ -151,6 +151,7 @@ void Texture::setSmooth(bool smooth) {
 }
 
 void Texture::write(int x, int y, const Bitmap& patch) {
+    if (_broken) return;
     _opaque = false;
     if (_handle) {
         bind();
