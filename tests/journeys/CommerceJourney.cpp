@@ -170,6 +170,8 @@ TEST_F(CommerceJourney, TheMerchantSellsEachOfferOnceAndLeavesWhenHerTimeIsUp) {
     EXPECT_FALSE(player().mysteryShopOpen);
     EXPECT_TRUE(all(hub_tag::MysteryShopOpen).empty());
 
+    // The game hears that she is back, but by the server's clock she has gone.
+    leaveIn(0);
     server().push(static_cast<int>(Push::MysteryShop), Writer().i32(100).bytes());
     waitUntil([&] { return player().mysteryShopOpen; });
     tap(hub_tag::MysteryShop);
