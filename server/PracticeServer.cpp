@@ -185,6 +185,10 @@ void PracticeServer::holdNext(int command) {
     _parts->onThread([&] { _parts->game.holdNext(command); });
 }
 
+void PracticeServer::setCopyGap(std::chrono::milliseconds gap) {
+    _parts->onThread([&] { _parts->game.setCopyGap(gap); });
+}
+
 void PracticeServer::releaseHeld() {
     _parts->onThread([&] { _parts->game.releaseHeld(); });
 }

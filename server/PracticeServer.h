@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -51,6 +52,9 @@ public:
     int requestCount(int command);
     // The body of the last request with that command; empty when none has come.
     std::vector<uint8_t> lastRequest(int command);
+    // After a reconnect, a request that comes this long after the last resent copy (or the reconnect) is never taken
+    // for one.
+    void setCopyGap(std::chrono::milliseconds gap);
 
 private:
     struct Parts;
