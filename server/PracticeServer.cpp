@@ -118,8 +118,9 @@ std::unique_ptr<PracticeServer> PracticeServer::start(const Options& options) {
     if (sodium_init() < 0) return cannotStart("no source of random numbers");
     auto files = sheet::readFiles("configs/sheets.data");
     if (files.empty()) return cannotStart("the sheets are missing");
-    auto store = Store::open(savedGameIn(options.dataDir));
-    if (!store) return cannotStart("the saved game cannot be opened");
+    std::string refusal;
+    auto store = Store::open(savedGameIn(options.dataDir), refusal);
+    if (!store) return cannotStart(("the saved game cannot be opened, and is left as it is: " + refusal).c_str());
 
     auto parts = std::make_unique<Parts>(options, std::move(store), Sheets(std::move(files)));
     const auto populate = [&world = parts->world] {

@@ -130,5 +130,29 @@ TEST_F(SavedGame, AnUnreadableSaveIsSetAsideAndANewWorldBegins) {
     }
 }
 
+// A healthy save that another program holds locked is not damaged: the server does not start, and leaves it alone.
+TEST_F(SavedGame, ALockedSaveIsLeftAloneAndTheServerDoesNotStart) {
+    enterAsVeteran();
+    client.reset();
+    server.reset();
+    const std::string saved = readFile();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; CREATE TABLE t(x)", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    LogRecorder log;
+    EXPECT_FALSE(PracticeServer::start({.dataDir = dataDir.path()}));
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    EXPECT_EQ(log.count("practice server"), 1) << testing::PrintToString(log.lines());
+    EXPECT_EQ(log.count("locked"), 1) << testing::PrintToString(log.lines());
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir.path()))
+        EXPECT_EQ(entry.path().filename().string().find("damaged"), std::string::npos) << entry.path().filename();
+    EXPECT_EQ(readFile(), saved);
+    playOn("once the lock is gone");
+}
+
 }  // namespace
 }  // namespace server
