@@ -140,7 +140,9 @@ std::unique_ptr<PracticeServer> PracticeServer::start(const Options& options) {
         parts->centreService =
             HttpService::start(options.loginCentreHost, LoginCentrePort, "/DroviLogin/GameLoginCenter",
                                "application/octet-stream", parts->handledBy(&Parts::answerCentre));
-        if (!parts->centreService) return cannotStart("the login centre's port is taken");
+        if (!parts->centreService && !options.loginCentreOptional)
+            return cannotStart("the login centre's port is taken");
+        if (!parts->centreService) eng::log("practice server: the login centre's port is taken; it runs without one");
     }
     return std::unique_ptr<PracticeServer>(new PracticeServer(std::move(parts)));
 }
@@ -154,6 +156,8 @@ std::string PracticeServer::loginUrl(const std::string& platformUser) const {
 }
 
 int PracticeServer::gamePort() const { return _parts->world.gamePort; }
+
+bool PracticeServer::hasLoginCentre() const { return _parts->centreService != nullptr; }
 
 bool PracticeServer::withRole(const std::function<void(Role&)>& action) {
     bool found = false;

@@ -164,6 +164,11 @@ TEST_F(Login, TheCentreRegistersLogsInAndChangesCredentialsKeepingNoSecret) {
     EXPECT_FALSE(PracticeServer::start({.loginCentreHost = "0.0.0.0"}));
     start({.loginCentreHost = host});
     EXPECT_FALSE(PracticeServer::start({.loginCentreHost = host})) << "the port is taken";
+    EXPECT_TRUE(server->hasLoginCentre());
+    // One that was not asked for gives way, and the game plays without it.
+    const auto without = PracticeServer::start({.loginCentreHost = host, .loginCentreOptional = true});
+    ASSERT_TRUE(without);
+    EXPECT_FALSE(without->hasLoginCentre());
     const auto post = [&](int command, const std::vector<std::string>& texts) {
         Writer body;
         for (const auto& text : texts) body.str(text);
