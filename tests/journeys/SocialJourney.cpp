@@ -419,11 +419,22 @@ TEST_F(SocialJourney, BehindThePlatformLoginTheAccountGetsANameAndPasswordForThe
     tap(ConfirmPassword);
     waitUntil([] { return RoleInfo::getInstance()->password == "new secret"; }, "the new password");
 
+    // Behind the platform login again, the change of name is sent with the password that was set.
+    restart();
+    enterAgain();
+    open(hub_tag::Head);
+    tap(OpenSettings);
+    tap(OpenAccount);
+    type(AccountField, "maribel03");
+    tap(ConfirmAccount);
+    tapText("OK");
+    waitText("Your account has been updated.");
+
     useOwnAccountLogin();
     restart();
     waitFor("layerAccount");
     settle();
-    EXPECT_TRUE(sees("maribel02"));
+    EXPECT_TRUE(sees("maribel03"));
     tap(LogIn);
     waitFor("MainLayer");
     EXPECT_EQ(player().name, "Veteran");
