@@ -197,6 +197,10 @@ TEST_F(Login, TheCentreRegistersLogsInAndChangesCredentialsKeepingNoSecret) {
     for (int i = 0; i < 20; ++i) twenty += "é";
     EXPECT_EQ(post(5, {id, account.token, twenty, password}).body.GetString(), twenty);
     EXPECT_EQ(post(9, {id, account.token, password, "ééééé"}).status, 25);
+    // Six characters, but more bytes than any 32 characters take.
+    const std::string padded = "abcdef" + std::string(4 * 32 - 5, '\x80');
+    EXPECT_EQ(post(5, {id, account.token, padded, password}).status, 25);
+    EXPECT_EQ(post(9, {id, account.token, password, padded}).status, 25);
     EXPECT_EQ(post(5, {id, account.token, "ann-anew", password}).body.GetString(), "ann-anew");
     EXPECT_EQ(post(9, {id, account.token, "a guess", "open sesame"}).status, 24);
     EXPECT_EQ(post(9, {id, account.token, password, "open sesame"}).status, 0);
