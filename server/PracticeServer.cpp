@@ -118,8 +118,9 @@ std::unique_ptr<PracticeServer> PracticeServer::start(const Options& options) {
     if (sodium_init() < 0) return cannotStart("no source of random numbers");
     auto files = sheet::readFiles("configs/sheets.data");
     if (files.empty()) return cannotStart("the sheets are missing");
-    auto store = Store::open(savedGameIn(options.dataDir));
-    if (!store) return cannotStart("the saved game cannot be opened");
+    std::string refusal;
+    auto store = Store::open(savedGameIn(options.dataDir), refusal);
+    if (!store) return cannotStart(("the saved game cannot be opened, and is left as it is: " + refusal).c_str());
 
     auto parts = std::make_unique<Parts>(options, std::move(store), Sheets(std::move(files)));
     const auto populate = [&world = parts->world] {
@@ -139,7 +140,9 @@ std::unique_ptr<PracticeServer> PracticeServer::start(const Options& options) {
         parts->centreService =
             HttpService::start(options.loginCentreHost, LoginCentrePort, "/DroviLogin/GameLoginCenter",
                                "application/octet-stream", parts->handledBy(&Parts::answerCentre));
-        if (!parts->centreService) return cannotStart("the login centre's port is taken");
+        if (!parts->centreService && !options.loginCentreOptional)
+            return cannotStart("the login centre's port is taken");
+        if (!parts->centreService) eng::log("practice server: the login centre's port is taken; it runs without one");
     }
     return std::unique_ptr<PracticeServer>(new PracticeServer(std::move(parts)));
 }
@@ -153,6 +156,8 @@ std::string PracticeServer::loginUrl(const std::string& platformUser) const {
 }
 
 int PracticeServer::gamePort() const { return _parts->world.gamePort; }
+
+bool PracticeServer::hasLoginCentre() const { return _parts->centreService != nullptr; }
 
 bool PracticeServer::withRole(const std::function<void(Role&)>& action) {
     bool found = false;
@@ -183,6 +188,10 @@ void PracticeServer::setReachable(bool reachable) {
 
 void PracticeServer::holdNext(int command) {
     _parts->onThread([&] { _parts->game.holdNext(command); });
+}
+
+void PracticeServer::setCopyGap(std::chrono::milliseconds gap) {
+    _parts->onThread([&] { _parts->game.setCopyGap(gap); });
 }
 
 void PracticeServer::releaseHeld() {

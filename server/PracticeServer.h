@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -18,6 +19,7 @@ struct Options {
     std::optional<uint32_t> seed;   // Makes the random choices repeatable.
     bool veteran = false;           // Offers a second realm, where every account has a well-advanced role.
     std::string loginCentreHost;    // A 127.x.y.z address for the login centre, on port 8081; empty: none.
+    bool loginCentreOptional = false;  // When its port cannot be had, the server starts without it.
 };
 
 // The game server, platform login and login centre, running on loopback on threads of their own until destroyed.
@@ -30,6 +32,7 @@ public:
     // What the platform's login hands to the game for that user.
     std::string loginUrl(const std::string& platformUser = "player") const;
     int gamePort() const;
+    bool hasLoginCentre() const;
 
     // The rest is for tests. Each call returns once the server's thread has carried it out.
 
@@ -51,6 +54,9 @@ public:
     int requestCount(int command);
     // The body of the last request with that command; empty when none has come.
     std::vector<uint8_t> lastRequest(int command);
+    // After a reconnect, a request that comes this long after the last resent copy (or the reconnect) is never taken
+    // for one.
+    void setCopyGap(std::chrono::milliseconds gap);
 
 private:
     struct Parts;

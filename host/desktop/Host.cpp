@@ -41,7 +41,10 @@ std::unique_ptr<Host> Host::launch(const HostOptions& options, eng::View::Mode m
     if (needsPracticeServer(options) && !host->startServer(options)) return nullptr;
 
     eng::files::setSearchPaths({bakedPackage()});
-    LoginCentre::host = host->_server ? practiceCentreHost(options) : options.loginCentre;
+    // Without a centre the profile's account and password panels stay closed.
+    LoginCentre::host = !host->_server                  ? options.loginCentre
+                        : host->_server->hasLoginCentre() ? practiceCentreHost(options)
+                                                          : "";
     LoginCentre::ownAccountLogin = !options.loginCentre.empty();
     host->_java = std::make_unique<DesktopJava>(
         options.assets, host->_server ? host->_server->loginUrl() : options.loginUrl, host->_server != nullptr);
@@ -59,7 +62,8 @@ bool Host::startServer(const HostOptions& options) {
     _server = server::PracticeServer::start({.dataDir = options.dataDir,
                                              .seed = options.seed,
                                              .veteran = options.veteran,
-                                             .loginCentreHost = practiceCentreHost(options)});
+                                             .loginCentreHost = practiceCentreHost(options),
+                                             .loginCentreOptional = options.loginCentre.empty()});
     return _server != nullptr;
 }
 

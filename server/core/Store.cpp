@@ -22,12 +22,26 @@ std::filesystem::path asideName(const std::filesystem::path& file) {
 
 }  // namespace
 
-std::unique_ptr<Store> Store::open(const std::filesystem::path& file) {
-    if (auto store = openAsItIs(file); store && (file.empty() || store->isWhole())) return store;
+std::unique_ptr<Store> Store::open(const std::filesystem::path& file, std::string& refusal) {
+    int error = SQLITE_OK;
+    auto store = openAsItIs(file, error);
+    if (store && file.empty()) return store;
+    if (store) {
+        const auto check = store->run("PRAGMA quick_check");
+        if (check == "ok" && !store->_failed) return store;
+        error = store->_failed ? store->_error : SQLITE_CORRUPT;
+        store.reset();
+    }
+    // Only a file that is no database or is damaged is set aside; one that is locked, busy, read-only or on a full
+    // or failing disk may be a healthy save, and is left alone.
+    if (error != SQLITE_NOTADB && error != SQLITE_CORRUPT) {
+        refusal = sqlite3_errstr(error);
+        return nullptr;
+    }
 
     const std::filesystem::path aside = asideName(file);
-    std::error_code error;
-    std::filesystem::rename(file, aside, error);
+    std::error_code renamed;
+    std::filesystem::rename(file, aside, renamed);
     for (const char* part : {"-wal", "-shm"}) {
         std::filesystem::path side = file;
         side += part;
@@ -36,24 +50,32 @@ std::unique_ptr<Store> Store::open(const std::filesystem::path& file) {
         std::error_code ignored;
         if (std::filesystem::exists(side, ignored)) std::filesystem::rename(side, sideAside, ignored);
     }
-    if (error) return nullptr;
+    if (renamed) {
+        refusal = "it is damaged and cannot be set aside";
+        return nullptr;
+    }
     eng::log("practice server: the saved game cannot be read; it is set aside as %s and a new world begins",
              aside.filename().c_str());
-    return openAsItIs(file);
+    store = openAsItIs(file, error);
+    if (!store) refusal = sqlite3_errstr(error);
+    return store;
 }
 
-bool Store::isWhole() { return run("PRAGMA quick_check") == "ok" && !_failed; }
-
-std::unique_ptr<Store> Store::openAsItIs(const std::filesystem::path& file) {
+std::unique_ptr<Store> Store::openAsItIs(const std::filesystem::path& file, int& error) {
     constexpr int BusyTimeoutMs = 2000;
     sqlite3* database = nullptr;
-    sqlite3_open(file.empty() ? ":memory:" : file.c_str(), &database);
+    error = sqlite3_open(file.empty() ? ":memory:" : file.c_str(), &database) & 0xff;
     std::unique_ptr<Store> store(new Store(database));
+    if (error != SQLITE_OK) return nullptr;
     sqlite3_busy_timeout(database, BusyTimeoutMs);
+    // The reason is told once, by whoever refuses to start.
+    store->_quiet = true;
     // A commit then survives a killed process without waiting for the disk.
-    store->run("PRAGMA journal_mode = WAL");
-    store->run("PRAGMA synchronous = NORMAL");
-    store->run("CREATE TABLE IF NOT EXISTS state (owner BLOB, key BLOB, bytes BLOB, PRIMARY KEY (owner, key))");
+    for (const char* sql : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL",
+                            "CREATE TABLE IF NOT EXISTS state (owner BLOB, key BLOB, bytes BLOB, PRIMARY KEY (owner, key))"})
+        if (!store->_failed) store->run(sql);
+    store->_quiet = false;
+    error = store->_error;
     return store->_failed ? nullptr : std::move(store);
 }
 
@@ -73,6 +95,7 @@ void Store::rollback() {
     if (!sqlite3_get_autocommit(_database.get())) run("ROLLBACK");
     _loaded.clear();
     _failed = false;
+    _error = 0;
 }
 
 std::optional<std::string> Store::read(const std::string& owner, const std::string& key) {
@@ -94,7 +117,8 @@ std::optional<std::string> Store::run(const char* sql, std::initializer_list<std
         const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, 0));
         first.emplace(bytes, bytes + sqlite3_column_bytes(statement, 0));
     } else if (result != SQLITE_DONE) {
-        eng::log("practice server: the saved game failed: %s", sqlite3_errmsg(_database.get()));
+        if (!_quiet) eng::log("practice server: the saved game failed: %s", sqlite3_errmsg(_database.get()));
+        if (!_failed) _error = result & 0xff;
         _failed = true;
     }
     sqlite3_finalize(statement);

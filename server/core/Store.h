@@ -15,9 +15,10 @@ namespace server {
 // until commit() has saved it or rollback() has dropped it.
 class Store {
 public:
-    // An empty path keeps everything in memory. A file that is no readable saved game is set aside under a name of
-    // its own, and a new one begins. Null when even that cannot be written.
-    static std::unique_ptr<Store> open(const std::filesystem::path& file);
+    // An empty path keeps everything in memory. A file that is no database or is damaged is set aside under a name of
+    // its own, and a new one begins. Null, with the reason in `refusal`, when the file cannot be used now (locked,
+    // read-only...) or a new one cannot be written; the file is then left as it is.
+    static std::unique_ptr<Store> open(const std::filesystem::path& file, std::string& refusal);
 
     // T names itself in `static constexpr const char* Key` and lists its fields for Archive.
     template <class T>
@@ -43,9 +44,8 @@ private:
     };
 
     explicit Store(sqlite3* database);
-    static std::unique_ptr<Store> openAsItIs(const std::filesystem::path& file);
-    // Whether every page and row of the file can be read.
-    bool isWhole();
+    // Null when it fails, giving SQLite's primary result code in `error`.
+    static std::unique_ptr<Store> openAsItIs(const std::filesystem::path& file, int& error);
     std::optional<std::string> read(const std::string& owner, const std::string& key);
     // Gives the first column of the first row, if any. A failure is logged and spoils the next commit.
     std::optional<std::string> run(const char* sql, std::initializer_list<std::string_view> arguments = {});
@@ -53,6 +53,8 @@ private:
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _database;
     std::map<std::pair<std::string, std::string>, Loaded> _loaded;
     bool _failed = false;
+    int _error = 0;       // SQLite's primary result code of the first failure
+    bool _quiet = false;  // while opening, whose failure is told once
 };
 
 }  // namespace server

@@ -13,8 +13,10 @@ constexpr size_t GeneratedPasswordLength = 12;
 
 bool isFitCredential(const std::string& text) {
     constexpr size_t Shortest = 6, Longest = 32;
+    // Bytes that begin no character are not counted, so they are capped on their own.
+    constexpr size_t MostBytes = 4 * Longest;
     const size_t characters = StrUtils::characterCount(text);
-    return characters >= Shortest && characters <= Longest;
+    return characters >= Shortest && characters <= Longest && text.size() <= MostBytes;
 }
 
 // The client shows the list in reverse.

@@ -3,6 +3,7 @@
 #include <sodium.h>
 
 #include <algorithm>
+#include <charconv>
 
 namespace server {
 
@@ -35,7 +36,9 @@ void Accounts::checkLoaded() {
     const auto isNumber = [](const std::string& text) {
         return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
     };
-    std::erase_if(byUserId, [&](const auto& entry) { return entry.first != entry.second.userId || !isNumber(entry.first); });
+    // The key is kept apart from the account's bytes, so an account under a number is repaired, not dropped.
+    std::erase_if(byUserId, [&](const auto& entry) { return !isNumber(entry.first); });
+    for (auto& [userId, account] : byUserId) account.userId = userId;
     std::erase_if(userIdsByPlatformUser, [&](const auto& entry) { return !byUserId.contains(entry.second); });
 }
 
@@ -76,7 +79,15 @@ Realm Account::suggestedRealm(const World& world) const {
 }
 
 Account& Accounts::add() {
-    const std::string userId = std::to_string(FirstUserId + byUserId.size());
+    // Above every id in use, so that no id is handed out twice even when accounts have been dropped.
+    uint64_t next = FirstUserId;
+    for (const auto& [userId, account] : byUserId) {
+        uint64_t used = 0;
+        const auto [end, error] = std::from_chars(userId.data(), userId.data() + userId.size(), used);
+        if (error == std::errc() && end == userId.data() + userId.size() && used >= next) next = used + 1;
+    }
+    while (next < FirstUserId || byUserId.contains(std::to_string(next))) ++next;
+    const std::string userId = std::to_string(next);
     return byUserId[userId] = {userId};
 }
 

@@ -15,6 +15,10 @@ namespace {
 constexpr int ReconnectCommand = 4;
 // More than the game can have sent and not seen answered.
 constexpr size_t AnswersKept = 32;
+// The game resends all its copies in the tick in which it handles the reconnect's reply, and its connection thread
+// writes one request a 150 ms turn, so copies come a turn apart. A request after ten turns without one is the player's
+// own, even if it is the same bytes as an answer of the last connection.
+constexpr std::chrono::milliseconds CopyGap{1500};
 
 }  // namespace
 
@@ -110,13 +114,18 @@ void GameSocket::keep(const std::string& roleId, const Package& request, const B
     if (answered.size() > AnswersKept) answered.pop_front();
 }
 
+GameSocket::GameSocket(asio::io_context& io, World& world) : _world(world), _acceptor(io), _copyGap(CopyGap) {}
+
 void GameSocket::resume(const std::string& roleId) {
     Journal& journal = _journals[roleId];
+    const auto now = std::chrono::steady_clock::now();
     // Copies that the last connection did not bring before it ended may come again now, after its own answers.
     std::deque<Answered> before = std::move(journal.answered);
-    before.insert(before.end(), std::make_move_iterator(journal.before.begin() + journal.matched),
-                  std::make_move_iterator(journal.before.end()));
-    journal = {.before = std::move(before)};
+    if (now - journal.lastCopyAt < _copyGap)
+        before.insert(before.end(), std::make_move_iterator(journal.before.begin() + journal.matched),
+                      std::make_move_iterator(journal.before.end()));
+    // Counted from the reconnect's reply, which goes out straight after this.
+    journal = {.before = std::move(before), .lastCopyAt = now};
 }
 
 bool GameSocket::answerAgain(const Link& link, const Package& request) {
@@ -124,17 +133,24 @@ bool GameSocket::answerAgain(const Link& link, const Package& request) {
     if (link->roleId.empty() || journal == _journals.end() || journal->second.before.empty()) return false;
     std::deque<Answered>& before = journal->second.before;
     size_t& matched = journal->second.matched;
+    const auto now = std::chrono::steady_clock::now();
     const auto same = [&](const Answered& answered) {
         return answered.request.command == request.command && answered.request.order == request.order &&
                answered.request.body == request.body;
     };
-    const auto found = std::find_if(before.begin() + static_cast<ptrdiff_t>(matched), before.end(), same);
+    // The first copy may be of any answer, since the game saw some replies; each later one continues the run.
+    const auto from = before.begin() + static_cast<ptrdiff_t>(matched);
+    const auto found = now - journal->second.lastCopyAt >= _copyGap ? before.end()
+                       : matched == 0                             ? std::find_if(from, before.end(), same)
+                       : from != before.end() && same(*from)      ? from
+                                                                  : before.end();
     if (found == before.end()) {
         before.clear();
         matched = 0;
         return false;
     }
     matched = static_cast<size_t>(found - before.begin()) + 1;
+    journal->second.lastCopyAt = now;
     // Its answer may be lost again, and the copy resent after the next reconnect.
     keep(link->roleId, found->request, found->reply);
     send(link, found->reply);

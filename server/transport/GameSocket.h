@@ -2,6 +2,7 @@
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
+#include <chrono>
 #include <deque>
 
 #include "server/core/World.h"
@@ -11,7 +12,7 @@ namespace server {
 // The game's TCP service: reads requests, answers them and delivers pushes. Lives on the server's thread.
 class GameSocket {
 public:
-    GameSocket(asio::io_context& io, World& world) : _world(world), _acceptor(io) {}
+    GameSocket(asio::io_context& io, World& world);
 
     // The first call picks the port, which is kept while not listening. False when it cannot be had.
     bool setListening(bool listening);
@@ -26,6 +27,7 @@ public:
     void tamper(std::function<void(Bytes&)> change) { _tamper = std::move(change); }
     int requestCount(int command) { return _requestCounts[command]; }
     const Bytes& lastRequest(int command) { return _lastBodies[command]; }
+    void setCopyGap(std::chrono::milliseconds gap) { _copyGap = gap; }
 
 private:
     struct Connection;
@@ -37,13 +39,15 @@ private:
         Bytes reply;
     };
     // Requests carry no identity of their own, so a copy that the game resends after a reconnect is known by being
-    // the same bytes as a request that the last connection answered. The game resends its copies first and in the
-    // order it sent them, so each one matches only answers after the one matched before it; the first request that
-    // matches none is new, and so is everything after it.
+    // the same bytes as a request that the last connection answered. The game resends its copies first, all at once
+    // and in the order it sent them, so the first may match any answer and each later one only the answer right after
+    // the one matched before it. The first request that does not, or that comes a gap after the reconnect or the last
+    // copy, is new, and so is everything after it.
     struct Journal {
         std::deque<Answered> answered;  // on this connection, oldest first
         std::deque<Answered> before;    // on the connection before the reconnect, while its copies may come
         size_t matched = 0;             // the answers of `before` that no later copy can match
+        std::chrono::steady_clock::time_point lastCopyAt;  // or the reconnect, while no copy has come
     };
 
     void accept();
@@ -72,6 +76,7 @@ private:
     std::map<int, int> _requestCounts;
     std::map<int, Bytes> _lastBodies;
     std::map<std::string, Journal> _journals;  // By role.
+    std::chrono::steady_clock::duration _copyGap;
 };
 
 }  // namespace server

@@ -38,4 +38,9 @@ void save() {
     eng::settings().setString(UserIdKey, account.userId);
 }
 
+std::string passwordOf(const std::string& userId) {
+    if (userId == Account::None || eng::settings().getString(UserIdKey, Account::None) != userId) return "";
+    return eng::keyStorage::reveal(eng::settings().getString(PasswordKey)).value_or("");
+}
+
 }  // namespace stored_credentials

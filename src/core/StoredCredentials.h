@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // The own account's user id, name and password, kept between runs. The password is only ever stored encrypted.
 namespace stored_credentials {
 
@@ -7,5 +9,7 @@ namespace stored_credentials {
 void load();
 // From the account. Without a key to protect it, the password is not kept.
 void save();
+// The stored password when the stored account is this user's, as after a platform login; else empty.
+std::string passwordOf(const std::string& userId);
 
 }  // namespace stored_credentials

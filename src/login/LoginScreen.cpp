@@ -86,7 +86,11 @@ void LoginScreen::JsonHttpResponseCallback(JsonHttpResponseCode code, const rapi
     const auto login = code == JsonHttpResponseCode::Ok ? readPlatformLogin(document, account()) : std::nullopt;
     if (!login) return GameJniHelper::LoginSDK();
 
+    const std::string before = account().userId;
     static_cast<Account&>(account()) = login->account;
+    // A password that the profile gave this account at the centre is needed for its next change of name.
+    const std::string stored = stored_credentials::passwordOf(account().userId);
+    if (!stored.empty() || account().userId != before) account().password = stored;
     if (login->tokens) GameJniHelper::sendPelkoToken(login->tokens->access, login->tokens->refresh);
     showServer(account().currentServer);
     account().chooseCurrentServer();

@@ -1,4 +1,8 @@
+#include <arpa/inet.h>
 #include <fmt/ranges.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "core/AudioMgr.h"
 #include "data/PushStores.h"
@@ -415,14 +419,50 @@ TEST_F(SocialJourney, BehindThePlatformLoginTheAccountGetsANameAndPasswordForThe
     tap(ConfirmPassword);
     waitUntil([] { return RoleInfo::getInstance()->password == "new secret"; }, "the new password");
 
+    // Behind the platform login again, the change of name is sent with the password that was set.
+    restart();
+    enterAgain();
+    open(hub_tag::Head);
+    tap(OpenSettings);
+    tap(OpenAccount);
+    type(AccountField, "maribel03");
+    tap(ConfirmAccount);
+    tapText("OK");
+    waitText("Your account has been updated.");
+
     useOwnAccountLogin();
     restart();
     waitFor("layerAccount");
     settle();
-    EXPECT_TRUE(sees("maribel02"));
+    EXPECT_TRUE(sees("maribel03"));
     tap(LogIn);
     waitFor("MainLayer");
     EXPECT_EQ(player().name, "Veteran");
+}
+
+// Another program holds the login centre's port, which the game did not ask for: the game plays on without it, and
+// the profile cannot change the account.
+TEST_F(SocialJourney, WithTheCentresPortTakenTheGameStartsAndTheAccountPanelsAreClosed) {
+    using namespace profile_tag;
+    useOwnAccountLogin();  // only for the address that the practice server would take for its centre
+    const std::string centre = std::exchange(options.loginCentre, "");
+    const int taken = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(8081)};
+    ASSERT_EQ(inet_pton(AF_INET, centre.c_str(), &address.sin_addr), 1);
+    const int reuse = 1;  // past the ends of earlier tests' connections to the centre
+    setsockopt(taken, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
+    ASSERT_EQ(bind(taken, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(taken, 1), 0);
+
+    enterAsVeteran();
+    EXPECT_EQ(log.count("it runs without one"), 1);
+    EXPECT_FALSE(server().hasLoginCentre());
+    open(hub_tag::Head);
+    tap(OpenSettings);
+    for (const int button : {OpenAccount, OpenPassword})
+        EXPECT_FALSE(dynamic_cast<eng::Widget&>(node(button)).isTouchEnabled()) << button;
+    shot("profile-settings-without-centre");
+    close(taken);
 }
 
 // The journey fails by itself when an asset is missing.

@@ -127,11 +127,48 @@ TEST_F(Login, ACopyResentAfterAReconnectIsAnsweredAsBeforeAndCarriedOutOnce) {
     EXPECT_LT(profile().premium, before);
 }
 
+// A request that the player makes again after a reconnect is the same bytes as an answer of the last connection: it
+// is new when it does not continue the run of copies, or when it comes a gap after them.
+TEST_F(Login, ARepeatAfterAReconnectThatIsNoCopyIsCarriedOutAndPaid) {
+    enterAsNewRole();
+    constexpr int Buy = 6, HubScreen = 7;
+    const std::string buyCoins = requestBytes(Buy, Writer().i8(1), HubScreen);
+    const auto reconnect = [&] {
+        server->cutConnections();
+        client = std::make_unique<TestClient>(server->gamePort());
+        ASSERT_EQ(client->call(4, Writer().str(token)).status, 0);
+    };
+    const auto buyIsPaid = [&] {
+        const Profile before = profile();
+        EXPECT_EQ(client->call(buyCoins).status, 0);
+        return profile().premium < before.premium && profile().coins > before.coins;
+    };
+
+    // Within the gap, a request that skips an answer does not continue the run.
+    server->setCopyGap(std::chrono::minutes(1));
+    ASSERT_TRUE(buyIsPaid());
+    EXPECT_EQ(client->call(8, Writer().i8(1)).command, 1008);
+    ASSERT_TRUE(buyIsPaid());
+    reconnect();
+    EXPECT_FALSE(buyIsPaid()) << "the first request may be a copy of any answer";
+    EXPECT_TRUE(buyIsPaid()) << "taken for a copy of an answer that is not next";
+
+    // Its reply was seen, and the player buys again once the copies could have come.
+    server->setCopyGap(std::chrono::milliseconds(0));
+    reconnect();
+    EXPECT_TRUE(buyIsPaid()) << "taken for a copy after the gap";
+}
+
 TEST_F(Login, TheCentreRegistersLogsInAndChangesCredentialsKeepingNoSecret) {
     const std::string host = fmt::format("127.{}.{}.{}", 1 + (getpid() >> 16), getpid() >> 8 & 255, getpid() & 255);
     EXPECT_FALSE(PracticeServer::start({.loginCentreHost = "0.0.0.0"}));
     start({.loginCentreHost = host});
     EXPECT_FALSE(PracticeServer::start({.loginCentreHost = host})) << "the port is taken";
+    EXPECT_TRUE(server->hasLoginCentre());
+    // One that was not asked for gives way, and the game plays without it.
+    const auto without = PracticeServer::start({.loginCentreHost = host, .loginCentreOptional = true});
+    ASSERT_TRUE(without);
+    EXPECT_FALSE(without->hasLoginCentre());
     const auto post = [&](int command, const std::vector<std::string>& texts) {
         Writer body;
         for (const auto& text : texts) body.str(text);
@@ -160,6 +197,10 @@ TEST_F(Login, TheCentreRegistersLogsInAndChangesCredentialsKeepingNoSecret) {
     for (int i = 0; i < 20; ++i) twenty += "é";
     EXPECT_EQ(post(5, {id, account.token, twenty, password}).body.GetString(), twenty);
     EXPECT_EQ(post(9, {id, account.token, password, "ééééé"}).status, 25);
+    // Six characters, but more bytes than any 32 characters take.
+    const std::string padded = "abcdef" + std::string(4 * 32 - 5, '\x80');
+    EXPECT_EQ(post(5, {id, account.token, padded, password}).status, 25);
+    EXPECT_EQ(post(9, {id, account.token, password, padded}).status, 25);
     EXPECT_EQ(post(5, {id, account.token, "ann-anew", password}).body.GetString(), "ann-anew");
     EXPECT_EQ(post(9, {id, account.token, "a guess", "open sesame"}).status, 24);
     EXPECT_EQ(post(9, {id, account.token, password, "open sesame"}).status, 0);

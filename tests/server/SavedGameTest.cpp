@@ -99,6 +99,39 @@ TEST_F(SavedGame, AnAccountWhoseIdIsDamagedStillGetsALoginDocumentThatReads) {
     EXPECT_EQ(client->call(2, login().str("Ann").i8(0).i16(53).str("channel")).status, 0);
 }
 
+// One account's id is damaged and another's key is no number: the first is repaired, the second dropped, and a new
+// account takes neither's id nor anyone else's.
+TEST_F(SavedGame, ADamagedAccountNeverHandsItsIdToAnotherPlayer) {
+    const std::vector<std::string> players = {"first", "second", "third", "fourth"};
+    std::map<std::string, std::string> ids;
+    start();
+    for (size_t i = 0; i + 1 < players.size(); ++i) {
+        connect(players[i]);
+        ids[players[i]] = userId;
+        ASSERT_EQ(createRole(std::string("Ann") + char('a' + i)).status, 0);
+    }
+    server->withWorld([&](World& world) {
+        auto& byId = world.state<Accounts>().byUserId;
+        byId.at(ids["first"]).userId += "x";
+        byId["70x2"] = std::move(byId.at(ids["second"]));
+        byId.erase(ids["second"]);
+    });
+    start();
+    connect("fourth");
+    ids["fourth"] = userId;
+    EXPECT_EQ(client->call(1, login()).body.GetBool(), false) << "the fourth has no role yet";
+    for (const std::string player : {"first", "third"}) {
+        connect(player);
+        EXPECT_EQ(userId, ids[player]) << player;
+        const Received entry = client->call(1, login());
+        ASSERT_EQ(entry.command, 1001) << player;
+        const size_t index = std::ranges::find(players, player) - players.begin();
+        EXPECT_EQ(profile().name, std::string("Ann") + char('a' + index)) << player;
+    }
+    connect("second");
+    for (const std::string player : {"first", "third", "fourth"}) EXPECT_NE(userId, ids[player]) << player;
+}
+
 // A file that is no saved game, or one whose pages are damaged, is set aside with one log line, and a new world begins.
 TEST_F(SavedGame, AnUnreadableSaveIsSetAsideAndANewWorldBegins) {
     enterAsVeteran();
@@ -128,6 +161,30 @@ TEST_F(SavedGame, AnUnreadableSaveIsSetAsideAndANewWorldBegins) {
         }
         EXPECT_EQ(files, 1u) << what;
     }
+}
+
+// A healthy save that another program holds locked is not damaged: the server does not start, and leaves it alone.
+TEST_F(SavedGame, ALockedSaveIsLeftAloneAndTheServerDoesNotStart) {
+    enterAsVeteran();
+    client.reset();
+    server.reset();
+    const std::string saved = readFile();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; CREATE TABLE t(x)", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    LogRecorder log;
+    EXPECT_FALSE(PracticeServer::start({.dataDir = dataDir.path()}));
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    EXPECT_EQ(log.count("practice server"), 1) << testing::PrintToString(log.lines());
+    EXPECT_EQ(log.count("locked"), 1) << testing::PrintToString(log.lines());
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir.path()))
+        EXPECT_EQ(entry.path().filename().string().find("damaged"), std::string::npos) << entry.path().filename();
+    EXPECT_EQ(readFile(), saved);
+    playOn("once the lock is gone");
 }
 
 }  // namespace
