@@ -4,6 +4,8 @@
 #include <luajit.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -15,12 +17,15 @@ namespace eng {
 // What a call into a script may still do. The allocator's user data, so that the hook and the functions that
 // scripts call find it from any Lua state.
 struct ScriptEngine::Limits {
-    enum class Stop { None, Instructions, Memory };
+    enum class Stop { None, Instructions, Memory, Churn, Depth };
 
     ScriptEngine* engine = nullptr;
     size_t used = 0;          // bytes of the state
     bool on = false;          // while a call runs
     long instructions = 0;    // of the running call
+    size_t taken = 0;         // bytes allocated by the running call, however many were freed again
+    int depth = 0;            // of library functions that call back into the script, one within another
+    int printed = 0;          // lines logged by print() in the running call
     Stop stopped = Stop::None;
 };
 
@@ -52,12 +57,21 @@ void* allocate(void* data, void* block, size_t oldSize, size_t newSize) {
         limits.used -= oldSize;
         return nullptr;
     }
-    if (limits.on && newSize > oldSize && limits.used - oldSize + newSize > ScriptEngine::MemoryCap) {
-        limits.stopped = Stop::Memory;
-        return nullptr;
+    if (limits.on && newSize > oldSize) {
+        if (limits.used - oldSize + newSize > ScriptEngine::MemoryCap) {
+            limits.stopped = Stop::Memory;
+            return nullptr;
+        }
+        if (limits.taken + (newSize - oldSize) > ScriptEngine::ChurnCap) {
+            if (limits.stopped == Stop::None) limits.stopped = Stop::Churn;
+            return nullptr;
+        }
     }
     void* moved = std::realloc(block, newSize);
-    if (moved) limits.used = limits.used - oldSize + newSize;
+    if (moved) {
+        limits.used = limits.used - oldSize + newSize;
+        if (limits.on && newSize > oldSize) limits.taken += newSize - oldSize;
+    }
     return moved;
 }
 
@@ -71,8 +85,19 @@ void countInstructions(lua_State* lua, lua_Debug*) {
     luaL_error(lua, "stopped after %d instructions", static_cast<int>(ScriptEngine::InstructionBudget));
 }
 
-// pcall and xpcall, which let a script's own errors be caught but not the stop of a limit.
-int finishProtected(lua_State* lua, int status, int base) {
+// A library function that calls back into the script recurses on the C stack, which the script's own stack limit does
+// not see: one more level of it, or an error past the deepest.
+void enterC(lua_State* lua) {
+    Limits& limits = limitsOf(lua);
+    if (++limits.depth <= ScriptEngine::DeepestCalls) return;
+    if (limits.stopped == Stop::None) limits.stopped = Stop::Depth;
+    luaL_error(lua, "stopped at %d calls deep", ScriptEngine::DeepestCalls);
+}
+
+// pcall and xpcall, which let a script's own errors be caught but not the stop of a limit. An error may have left
+// levels of `enterC` unfinished, so the depth is put back as it was.
+int finishProtected(lua_State* lua, int status, int base, int depth) {
+    limitsOf(lua).depth = depth;
     if (status != 0 && limitsOf(lua).stopped != Stop::None) return lua_error(lua);
     lua_pushboolean(lua, status == 0);
     lua_insert(lua, base);
@@ -81,15 +106,55 @@ int finishProtected(lua_State* lua, int status, int base) {
 
 int protectedCall(lua_State* lua) {
     luaL_checkany(lua, 1);
-    return finishProtected(lua, lua_pcall(lua, lua_gettop(lua) - 1, LUA_MULTRET, 0), 1);
+    const int depth = limitsOf(lua).depth;
+    enterC(lua);
+    return finishProtected(lua, lua_pcall(lua, lua_gettop(lua) - 1, LUA_MULTRET, 0), 1, depth);
 }
 
 int protectedCallWithHandler(lua_State* lua) {
     luaL_checkany(lua, 2);
+    const int depth = limitsOf(lua).depth;
+    enterC(lua);
     lua_pushvalue(lua, 2);
     lua_remove(lua, 2);
     lua_insert(lua, 1);  // the handler, the function and its arguments
-    return finishProtected(lua, lua_pcall(lua, lua_gettop(lua) - 2, LUA_MULTRET, 1), 2);
+    return finishProtected(lua, lua_pcall(lua, lua_gettop(lua) - 2, LUA_MULTRET, 1), 2, depth);
+}
+
+// A library function, its first up-value, called one level deeper, and the text that it makes counted as memory
+// taken: a string made again and again is the same string, in memory once, but made anew each time. An error unwinds
+// past the depth, which the enclosing pcall or the end of the call puts right.
+int throughLibrary(lua_State* lua) {
+    enterC(lua);
+    lua_pushvalue(lua, lua_upvalueindex(1));
+    lua_insert(lua, 1);
+    lua_call(lua, lua_gettop(lua) - 1, LUA_MULTRET);
+    Limits& limits = limitsOf(lua);
+    --limits.depth;
+    if (!limits.on) return lua_gettop(lua);
+    for (int i = 1; i <= lua_gettop(lua); ++i)
+        if (lua_type(lua, i) == LUA_TSTRING) limits.taken += lua_objlen(lua, i);
+    if (limits.taken > ScriptEngine::ChurnCap) {
+        if (limits.stopped == Stop::None) limits.stopped = Stop::Churn;
+        luaL_error(lua, "stopped");
+    }
+    return lua_gettop(lua);
+}
+
+// The libraries' functions that make text, and those that call the script's functions: gsub's replacement and
+// sort's comparison. (The iterator of gmatch only matches; tostring's and the operators' metamethods are bounded by
+// the script's own stack.)
+void countWorkOf(lua_State* lua, const char* library) {
+    lua_getglobal(lua, library);
+    std::vector<std::string> names;
+    for (lua_pushnil(lua); lua_next(lua, -2); lua_pop(lua, 1))
+        if (lua_type(lua, -2) == LUA_TSTRING && lua_iscfunction(lua, -1)) names.emplace_back(lua_tostring(lua, -2));
+    for (const std::string& name : names) {
+        lua_getfield(lua, -1, name.c_str());
+        lua_pushcclosure(lua, throughLibrary, 1);
+        lua_setfield(lua, -2, name.c_str());
+    }
+    lua_pop(lua, 1);
 }
 
 template <class T>
@@ -136,6 +201,11 @@ int setColor(lua_State* lua) {
 }
 
 int print(lua_State* lua) {
+    Limits& limits = limitsOf(lua);
+    if (limits.on && ++limits.printed > ScriptEngine::PrintedLines) {
+        if (limits.printed == ScriptEngine::PrintedLines + 1) log("lua: the rest of this call's printing is dropped");
+        return 0;
+    }
     std::string line;
     for (int i = 1; i <= lua_gettop(lua); ++i) line.append(" ").append(textArgument(lua, i));
     log("lua:%s", line.c_str());
@@ -162,6 +232,8 @@ void openLibraries(lua_State* lua) {
         lua_pushnil(lua);
         lua_setglobal(lua, closed);
     }
+    countWorkOf(lua, "string");
+    countWorkOf(lua, "table");
     lua_register(lua, "pcall", protectedCall);
     lua_register(lua, "xpcall", protectedCallWithHandler);
     lua_register(lua, "print", print);
@@ -220,9 +292,10 @@ bool ScriptEngine::call(int arguments, int results) {
     _limits->stopped = Stop::None;
     _handles.clear();
     ++_call;
-    if (stopped == Stop::Memory) {
+    if (stopped == Stop::Memory || stopped == Stop::Churn) {
         lua_pop(_state, 1);
-        lua_pushfstring(_state, "stopped at %d MB", static_cast<int>(MemoryCap >> 20));
+        if (stopped == Stop::Memory) lua_pushfstring(_state, "stopped at %d MB", static_cast<int>(MemoryCap >> 20));
+        else lua_pushfstring(_state, "stopped after taking %d MB in all", static_cast<int>(ChurnCap >> 20));
     }
     return called;
 }

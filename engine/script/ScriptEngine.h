@@ -23,12 +23,17 @@ namespace eng {
 // call, or one whose widget is gone, raises an error. The setters ignore nil and widgets of another kind. print()
 // goes to the log.
 //
-// Each call into a script runs under a budget of instructions and a cap on the state's memory; a script that goes
-// past either is stopped with an error, which its own pcall cannot catch.
+// Each call into a script runs under a budget of instructions, a cap on the state's memory and one on all the memory
+// that it takes (freed or not), and a bound on the depth of library functions that call back into it (gsub, sort,
+// pcall); a script that goes past any is stopped with an error, which its own pcall cannot catch. Past a number of
+// lines in one call, print() logs one more saying that the rest is dropped.
 class ScriptEngine {
 public:
     static constexpr long InstructionBudget = 10'000'000;
     static constexpr size_t MemoryCap = size_t{16} << 20;
+    static constexpr size_t ChurnCap = size_t{256} << 20;
+    static constexpr int DeepestCalls = 200;
+    static constexpr int PrintedLines = 40;
 
     ScriptEngine();
     ScriptEngine(const ScriptEngine&) = delete;

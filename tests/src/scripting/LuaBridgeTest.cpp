@@ -109,6 +109,18 @@ TEST_F(LuaBridge, AScriptThatRunsOrGrowsWithoutEndIsStoppedAndTheNextCallGoesOn)
               "end end",
               "MB"},
              {"function go() return string.rep('x', 2 ^ 30) end", "MB"},
+             // Memory taken and freed again inside library functions, where no instruction is counted.
+             {"function go() for i = 1, 1000 do local x = ('x'):rep(4000000) end end", "in all"},
+             // Recursion through library functions that call back, which would run out of the C stack.
+             {"function go() local function f(s) return (s:gsub('.', f)) end return f('a') end", "calls deep"},
+             {"function go() local function f() return string.gsub('a', 'a', f) end return f() end", "calls deep"},
+             {"function go() local t t = setmetatable({}, {__index = function() return ('a'):gsub('a', t) end}) "
+              "return ('a'):gsub('a', t) end",
+              "calls deep"},
+             {"function go() local function f(a, b) table.sort({2, 1}, f) return a < b end table.sort({2, 1}, f) end",
+              "calls deep"},
+             {"function go() local function f() pcall(f) end f() end", "calls deep"},
+             {"function go() local function f() xpcall(f, print) end f() end", "calls deep"},
          }) {
         LogRecorder failures;
         bridge.callLuaFuncPar(script(source), "go", {});
@@ -118,6 +130,17 @@ TEST_F(LuaBridge, AScriptThatRunsOrGrowsWithoutEndIsStoppedAndTheNextCallGoesOn)
         lua_gc(lua, LUA_GCCOLLECT, 0);
         EXPECT_LT(lua_gc(lua, LUA_GCCOUNT, 0) * size_t{1024}, eng::ScriptEngine::MemoryCap / 4)
             << source << ": what was stopped is let go";
+    }
+}
+
+TEST_F(LuaBridge, PrintLogsAFewDozenLinesOfACallAndThenThatTheRestIsDropped) {
+    const auto file = script("function go() for i = 1, 1000 do print('line', i) end end");
+    for (int call = 0; call < 2; ++call) {
+        LogRecorder printed;
+        bridge.callLuaFuncPar(file, "go", {});
+        EXPECT_EQ(printed.count("lua: line"), eng::ScriptEngine::PrintedLines);
+        EXPECT_EQ(printed.count("the rest of this call's printing is dropped"), 1);
+        EXPECT_EQ(printed.count("[LUA ERROR]"), 0);
     }
 }
 
