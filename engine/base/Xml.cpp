@@ -5,10 +5,11 @@
 namespace eng::xml {
 namespace {
 
-// The walk is the library's own, which takes no stack for the depth.
+// The walk is the library's own, which takes no stack for the depth. Elements are counted, as a JSON reader counts
+// objects and arrays: the text in the deepest element allowed is no level of its own.
 struct DepthBound : pugi::xml_tree_walker {
-    bool for_each(pugi::xml_node&) override {
-        deep = depth() >= static_cast<int>(files::MostNesting);
+    bool for_each(pugi::xml_node& node) override {
+        deep = node.type() == pugi::node_element && depth() >= static_cast<int>(files::MostNesting);
         return !deep;
     }
     bool deep = false;

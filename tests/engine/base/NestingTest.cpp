@@ -1,6 +1,7 @@
 // Files nested far deeper than any asset: each reader refuses them as broken, by name, and takes no stack for them.
 #include "engine/armature/ArmatureCache.h"
 #include "engine/base/Json.h"
+#include "engine/base/Xml.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Picture.h"
 #include "engine/stage/Stage.h"
@@ -75,6 +76,24 @@ TEST_F(NestedFiles, AFileNestedTooDeepIsABrokenAssetAndPlayGoesOn) {
     EXPECT_EQ(fine->get<Text>(7).text(), "bottom");
     package.write("too_deep.ExportJson", layoutOf(files::MostNesting / 2 + 1));
     EXPECT_TRUE(layouts::load("too_deep.ExportJson")->children().empty());
+
+    // Both readers count the same levels: elements, objects and arrays, not the text or values inside the deepest.
+    const auto readsXml = [](const std::string& text) {
+        pugi::xml_document document;
+        return xml::parse(document, text);
+    };
+    const auto readsJson = [](const std::string& text) { return static_cast<bool>(Json::parse(text)); };
+    const struct {
+        std::string text;
+        std::function<bool(const std::string&)> reads;
+        bool read;
+    } limits[] = {
+        {nested("<a>", "text", "</a>", files::MostNesting), readsXml, true},
+        {nested("<a>", "", "</a>", files::MostNesting + 1), readsXml, false},
+        {nested("[", "\"text\"", "]", files::MostNesting), readsJson, true},
+        {nested("[", "", "]", files::MostNesting + 1), readsJson, false},
+    };
+    for (const auto& [text, reads, read] : limits) EXPECT_EQ(reads(text), read) << text.substr(0, 40);
 }
 
 }  // namespace
