@@ -68,6 +68,7 @@ void reserveRoom(Bitmap& bitmap, size_t count) {
     preferHugePages(bitmap.pixels.data(), count * sizeof(Color));
 }
 
+// The pixels of such room, not yet set: they take memory only as they are written.
 void makeRoom(Bitmap& bitmap, size_t count) {
     reserveRoom(bitmap, count);
     bitmap.pixels.resize(count);
@@ -91,7 +92,7 @@ void premultiplyRow(const uint8_t* in, uint8_t* out, int width) {
 
 // The baker stores every row unfiltered, so that reading one of its PNGs is inflating the rows and premultiplying
 // them, here in one pass over memory and at twice the speed of the general decoder. Any other PNG whose chunks hold
-// together, and one that does not read cleanly, is left to that decoder.
+// together, and one whose rows are filtered, is left to that decoder; one whose data does not inflate is broken.
 namespace png {
 
 constexpr std::string_view Signature("\x89PNG\r\n\x1a\n", 8);
@@ -157,7 +158,10 @@ std::optional<Header> readChunks(std::string_view bytes) {
     return std::nullopt;
 }
 
-std::optional<Bitmap> decodeUnfiltered(const Header& header) {
+// Null for a picture that this reader leaves to the general decoder; `broken` where its data does not inflate to its
+// rows, which no decoder could read.
+std::optional<Bitmap> decodeUnfiltered(const Header& header, bool& broken) {
+    broken = false;
     if (!header.plain) return std::nullopt;
     const size_t rowBytes = 1 + static_cast<size_t>(header.width) * sizeof(Color);
     const size_t count = static_cast<size_t>(header.width) * header.height;
@@ -176,6 +180,7 @@ std::optional<Bitmap> decodeUnfiltered(const Header& header) {
         libdeflate_zlib_decompress(inflater.get(), header.compressed.data(), header.compressed.size(), inflated,
                                    inflatedBytes, &written) != LIBDEFLATE_SUCCESS ||
         written != inflatedBytes) {
+        broken = true;
         return std::nullopt;
     }
     for (int y = 0; y < bitmap.height; ++y) {
@@ -294,8 +299,10 @@ std::optional<Bitmap> Bitmap::decode(std::string_view bytes, const std::string& 
     bool mayHold = false;
     if (isPng) {
         const auto header = png::readChunks(bytes);
+        bool broken = false;
         mayHold = header && header->couldHold();
-        if (auto bitmap = mayHold ? png::decodeUnfiltered(*header) : std::nullopt) return bitmap;
+        if (auto bitmap = mayHold ? png::decodeUnfiltered(*header, broken) : std::nullopt) return bitmap;
+        mayHold = mayHold && !broken;
     } else {
         Bitmap bitmap;
         const jpeg::Outcome outcome = jpeg::decode(bytes, bitmap);

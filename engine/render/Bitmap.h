@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -17,11 +19,32 @@ struct PixelSize {
     int height = 0;
 };
 
-// Pixels in memory: premultiplied, top row first.
+// Pixels that a decoder is about to write: made without a value, so that room for a picture takes no memory until it
+// is written, and a picture found broken part of the way costs no more than was written.
+template <class T>
+struct Unfilled : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = Unfilled<U>;
+    };
+    Unfilled() = default;
+    template <class U>
+    Unfilled(const Unfilled<U>&) noexcept {}
+    template <class U>
+    void construct(U*) noexcept {}
+    template <class U, class... Arguments>
+    void construct(U* at, Arguments&&... arguments) {
+        ::new (static_cast<void*>(at)) U(std::forward<Arguments>(arguments)...);
+    }
+};
+
+// Pixels in memory: premultiplied, top row first. Grown without a value, they are not set.
 struct Bitmap {
+    using Pixels = std::vector<Color, Unfilled<Color>>;
+
     int width = 0;
     int height = 0;
-    std::vector<Color> pixels;
+    Pixels pixels;
 
     // Decodes a PNG or JPEG of the package, on any thread. One that is missing or broken is reported.
     static std::optional<Bitmap> load(const std::string& file);

@@ -1,6 +1,7 @@
 #include <zlib.h>
 
 #include <fstream>
+#include <random>
 
 #include "engine/base/Tasks.h"
 #include "engine/scene/ClippingNode.h"
@@ -10,6 +11,7 @@
 #include "engine/text/Utf8.h"
 #include "engine/widgets/Text.h"
 #include "tests/engine/EngineTest.h"
+#include "tests/support/LogRecorder.h"
 
 namespace eng {
 namespace {
@@ -327,9 +329,18 @@ const std::string TwoColourJpeg = []() {
         "\x12\x1A\xAA\x13\x5E\x03\xFF\xD9"s;
 }();
 
-// The headers claim the largest side that a texture may have; the bodies hold a few bytes, or are cut short.
+// The most memory that the process has held at once since it was last asked.
+size_t peakResidentBytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:")) return std::stoul(line.substr(line.find_first_of("0123456789"))) << 10;
+    return 0;
+}
+
+// The headers claim the largest side that a texture may have; the bodies hold a few bytes, or are cut short, or are
+// junk as long as a gigabyte of pixels could be packed into.
 TEST_F(Drawing, APictureThatCannotBeDecodedIsAMissingOneAndTakesNoMemoryForItsSize) {
-    const auto png = [](uint8_t kind) {
+    const auto png = [](uint8_t kind, std::string_view data = "\x78\x9c spoilt deflate") {
         const auto chunk = [](std::string_view type, std::string_view content) {
             const auto length = static_cast<uint32_t>(content.size());
             return std::string{char(length >> 24), char(length >> 16), char(length >> 8), char(length)} +
@@ -337,20 +348,27 @@ TEST_F(Drawing, APictureThatCannotBeDecodedIsAMissingOneAndTakesNoMemoryForItsSi
         };
         using namespace std::string_literals;
         const std::string header = "\0\0\x40\0\0\0\x40\0\x08"s + char(kind) + "\0\0\0"s;
-        return "\x89PNG\r\n\x1a\n"s + chunk("IHDR", header) + chunk("IDAT", "\x78\x9c spoilt deflate") + chunk("IEND", "");
+        return "\x89PNG\r\n\x1a\n"s + chunk("IHDR", header) + chunk("IDAT", data) + chunk("IEND", "");
     };
+    std::string junk = "\x78\x9c";
+    std::minstd_rand random(7);
+    while (junk.size() < 1'100'000) junk += static_cast<char>(random());
     std::string hugeJpeg = TwoColourJpeg;
     const std::string frame("\xFF\xC0\x00\x11\x08", 5);
     hugeJpeg.replace(hugeJpeg.find(frame) + frame.size(), 4, std::string("\x40\x00\x40\x00", 4));
     const std::pair<std::string, std::string> broken[] = {
         {"rgba.png", png(6)},
         {"palette.png", png(3)},  // only the general decoder reads these
+        {"junk.png", png(6, junk)},
         {"huge.jpg", hugeJpeg},
         {"cut.jpg", TwoColourJpeg.substr(0, TwoColourJpeg.size() - 8)},  // within the data of the rows
     };
     textures::uploadOnArrival(true);
     render();
     const size_t before = Texture::totalBytes();
+    const LogRecorder log;
+    std::ofstream("/proc/self/clear_refs") << "5";  // the peak is counted again from here
+    const size_t peakBefore = peakResidentBytes();
     std::vector<Ref<Texture>> held;
     for (const auto& [file, bytes] : broken) {
         package.write(file, bytes);
@@ -365,9 +383,11 @@ TEST_F(Drawing, APictureThatCannotBeDecodedIsAMissingOneAndTakesNoMemoryForItsSi
         EXPECT_FALSE(texture->isUploaded());
     }
     EXPECT_EQ(Texture::totalBytes(), before);
+    EXPECT_LT(peakResidentBytes(), peakBefore + (size_t{64} << 20)) << "a gigabyte is claimed";
+    EXPECT_EQ(log.count("junk.png: a broken picture"), 1) << "not left to the general decoder";
     EXPECT_EQ(director().renderer().drawCalls(), 0);
     EXPECT_FALSE(textures::isAwaited());
-    EXPECT_THAT(missingNames(), testing::UnorderedElementsAre("rgba.png", "palette.png", "huge.jpg", "cut.jpg"));
+    EXPECT_THAT(missingNames(), testing::UnorderedElementsAre("rgba.png", "palette.png", "junk.png", "huge.jpg", "cut.jpg"));
     EXPECT_FALSE(textures::get("huge.jpg")) << "not tried again";
     textures::uploadOnArrival(false);
 }
@@ -464,7 +484,7 @@ TEST_F(Drawing, PicturesLoadedAheadAreUploadedAFewMegabytesAFrame) {
 
 TEST(PictureHeaders, GiveTheSizeOfAPngOrAJpegAndNothingForOtherBytes) {
     TempDir folder;
-    ASSERT_TRUE((Bitmap{300, 7, std::vector<Color>(300 * 7, Color::White)}.savePng(folder.path() / "a.png")));
+    ASSERT_TRUE((Bitmap{300, 7, Bitmap::Pixels(300 * 7, Color::White)}.savePng(folder.path() / "a.png")));
     std::ifstream in(folder.path() / "a.png", std::ios::binary);
     const std::string png(std::istreambuf_iterator<char>(in), {});
     // The start of a JPEG: a JFIF segment, a fill byte, then the frame: 7 rows of 300.
