@@ -20,12 +20,12 @@ struct ScriptEngine::Limits {
     enum class Stop { None, Instructions, Memory, Churn, Depth };
 
     ScriptEngine* engine = nullptr;
-    size_t used = 0;          // bytes of the state
-    bool on = false;          // while a call runs
-    long instructions = 0;    // of the running call
-    size_t taken = 0;         // bytes allocated by the running call, however many were freed again
-    int depth = 0;            // of library functions that call back into the script, one within another
-    int printed = 0;          // lines logged by print() in the running call
+    size_t used = 0;        // bytes of the state
+    bool on = false;        // while a call runs
+    long instructions = 0;  // of the running call
+    size_t taken = 0;       // bytes allocated by the running call, however many were freed again
+    int depth = 0;          // of library functions that call back into the script, one within another
+    int printed = 0;        // lines logged by print() in the running call
     Stop stopped = Stop::None;
 };
 

@@ -72,7 +72,8 @@ double millisecondsOf(const std::function<void()>& frame) {
 // The two take turns, so that whatever else the machine is doing slows both alike.
 SpriteFigures compare(int count) {
     constexpr int Pixels = static_cast<int>(Side * PixelsPerPoint);
-    const auto texture = make<Texture>(Bitmap{Pixels, Pixels, std::vector(Pixels * Pixels, Color{120, 98, 49, 128})});
+    const auto texture =
+        make<Texture>(Bitmap{Pixels, Pixels, Bitmap::Pixels(Pixels * Pixels, Color{120, 98, 49, 128})});
     const Ref<Scene> scene = Scene::create();
     for (int i = 0; i < count; ++i) scene->addChild(make<Sprite>(Picture::whole(texture)))->setPosition(placeOf(i));
     director().replaceScene(scene);

@@ -387,7 +387,8 @@ TEST_F(Drawing, APictureThatCannotBeDecodedIsAMissingOneAndTakesNoMemoryForItsSi
     EXPECT_EQ(log.count("junk.png: a broken picture"), 1) << "not left to the general decoder";
     EXPECT_EQ(director().renderer().drawCalls(), 0);
     EXPECT_FALSE(textures::isAwaited());
-    EXPECT_THAT(missingNames(), testing::UnorderedElementsAre("rgba.png", "palette.png", "junk.png", "huge.jpg", "cut.jpg"));
+    EXPECT_THAT(missingNames(),
+                testing::UnorderedElementsAre("rgba.png", "palette.png", "junk.png", "huge.jpg", "cut.jpg"));
     EXPECT_FALSE(textures::get("huge.jpg")) << "not tried again";
     textures::uploadOnArrival(false);
 }
