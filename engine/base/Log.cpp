@@ -49,6 +49,11 @@ void reportMissing(std::string_view name, std::string_view reason) {
     log("missing or broken: %s%s%s", entry->c_str(), reason.empty() ? "" : ": ", std::string(reason).c_str());
 }
 
+void listMissing(std::string_view name) {
+    const std::lock_guard lock(state().mutex);
+    state().missing.emplace(name);
+}
+
 std::vector<std::string> missingNames() {
     const std::lock_guard lock(state().mutex);
     return {state().missing.begin(), state().missing.end()};

@@ -264,7 +264,7 @@ void ScriptEngine::addSearchPath(const std::string& folder) {
     if (!folder.empty()) _searchPaths.push_back(folder);
 }
 
-bool ScriptEngine::runFile(const std::string& file) {
+bool ScriptEngine::runFile(const std::string& file, bool logged) {
     const auto source = files::read(file);
     if (!source) {
         lua_pushfstring(_state, "cannot read %s", file.c_str());
@@ -272,7 +272,8 @@ bool ScriptEngine::runFile(const std::string& file) {
     }
     // Text only: a precompiled chunk could reach any memory.
     if (luaL_loadbufferx(_state, source->data(), source->size(), ("@" + file).c_str(), "t") || !call(0, 0)) {
-        reportMissing(file, textArgument(_state, -1));
+        if (logged) reportMissing(file, textArgument(_state, -1));
+        else listMissing(file);
         return false;
     }
     return true;

@@ -45,8 +45,9 @@ public:
     void addSearchPath(const std::string& folder);
     const std::vector<std::string>& searchPaths() const { return _searchPaths; }
 
-    // Runs a file of the package. On failure the file is reported and the error's text is left on the stack.
-    bool runFile(const std::string& file);
+    // Runs a file of the package. On failure the file is reported and the error's text is left on the stack; with
+    // `logged` false it is only listed, for a caller that logs the error itself.
+    bool runFile(const std::string& file, bool logged = true);
     // As lua_pcall, under the limits: the function under its `arguments` on top of the stack. On failure the error's
     // text is left on the stack, and false given.
     bool call(int arguments, int results);

@@ -20,9 +20,9 @@ public:
     Visit(const Visit&) = delete;
     ~Visit() { lua_settop(lua, _top); }
 
-    // Runs the file and pushes one of its globals.
+    // Runs the file and pushes one of its globals. A file that fails is listed as broken, and logged here alone.
     bool pushGlobal(const std::string& file, const std::string& name) {
-        if (!check(eng::scriptEngine().runFile(file))) return false;
+        if (!check(eng::scriptEngine().runFile(file, false))) return false;
         // Raw, since a script's metatable could raise an error outside any protected call.
         lua_pushstring(lua, name.c_str());
         lua_rawget(lua, LUA_GLOBALSINDEX);

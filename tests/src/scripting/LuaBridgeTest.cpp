@@ -46,13 +46,20 @@ TEST_F(LuaBridge, PushesEachArgumentByItsType) {
               "x41falsetrue");
 }
 
+// Each in one line; a file that does not run is also listed among the broken assets.
 TEST_F(LuaBridge, ErrorsAreLoggedAndAbandoned) {
-    for (const auto& [source, error] : {std::pair{"function go( end", "near 'end'"},
-                                        {"function go() error('inside') end", "inside"},
-                                        {"go = nil", "attempt to call"}}) {
-        bridge.callLuaFuncPar(script(source), "go", {{"int", "1"}});
-        EXPECT_THAT(log.lines(),
-                    testing::Contains(testing::AllOf(testing::HasSubstr("[LUA ERROR] "), testing::HasSubstr(error))));
+    for (const auto& [source, error, broken] : {std::tuple{"function go( end", "near 'end'", true},
+                                                {"error('at the top')", "at the top", true},
+                                                {"while true do end", "instructions", true},
+                                                {"function go() error('inside') end", "inside", false},
+                                                {"go = nil", "attempt to call", false}}) {
+        LogRecorder failures;
+        const auto file = script(source);
+        bridge.callLuaFuncPar(file, "go", {{"int", "1"}});
+        EXPECT_THAT(failures.lines(), testing::ElementsAre(testing::AllOf(testing::HasSubstr("[LUA ERROR] "),
+                                                                          testing::HasSubstr(error))))
+            << source;
+        EXPECT_EQ(std::ranges::count(eng::missingNames(), file), broken) << source;
     }
     EXPECT_EQ(bridge.getLuaVarString("absent.lua", "go"), std::nullopt);
 }
