@@ -6,6 +6,7 @@
 #include "core/SceneMgr.h"
 #include "data/DatabaseMgr.h"
 #include "data/Language.h"
+#include "data/MajorInfo.h"
 #include "engine/app/Director.h"
 #include "engine/base/Events.h"
 #include "engine/base/Files.h"
@@ -57,7 +58,8 @@ void endManagers() {
 AppDelegate::~AppDelegate() {
     endManagers();
     m_bStart = false;
-    // The daily notice shows once a run; a game started again in the same process is a new run.
+    // A game started again in the same process is a new run: what lives in class fields starts afresh.
+    MajorInfo::forgetRoleSettings();
     MainNoticeLayout::_first = true;
 }
 

@@ -72,8 +72,6 @@ public:
     static constexpr int EnergyCap = 100;
 
     MajorInfo() { loadQuorvelesData(); }
-    // The role's screen settings are kept in class fields, which outlive the game when it starts again in one process.
-    ~MajorInfo() { forgetRoleSettings(); }
 
     // Each parser reads its reply whole and then applies it. One that ends early changes nothing and gives false.
     bool major2buffer(ReadBuffer* in);
@@ -85,6 +83,7 @@ public:
 
     // Forgets the role, with its push stores and red dots. Logging in as another role does this.
     void forgetRole();
+    // The role's screen settings live in class fields, which outlive the game when it starts again in one process.
     static void forgetRoleSettings();
 
     // Whether a feature (see data/sheets/PlayerRows.h) is unlocked; a locked one shows its message.
