@@ -282,7 +282,7 @@ void prepareDecoders() {
 void askWhatTheProcessorCanDo() { SDL_HasSSE2(); }
 
 std::optional<Bitmap> Bitmap::load(const std::string& file) {
-    const auto bytes = files::read(file);
+    const auto bytes = files::read(file, files::Kind::Picture);
     return bytes ? decode(*bytes, file) : std::nullopt;
 }
 

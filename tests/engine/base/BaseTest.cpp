@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <latch>
 
 #include "engine/base/Events.h"
@@ -63,6 +64,23 @@ TEST(Files, TheFirstFolderWinsAndNoNameLeadsOutside) {
     EXPECT_FALSE(files::read("../secret.txt"));
     EXPECT_EQ(Json::load("broken.json")["a"].at(3).asInt(5), 5);
     EXPECT_THAT(missingNames(), ElementsAre("../secret.txt", "broken.json"));
+}
+
+TEST(Files, AFileLargerThanAnyOfItsKindIsBrokenWithoutBeingRead) {
+    const TempDir dir;
+    // Sparse: a terabyte that takes nothing on the disk, and that reading whole would take in memory.
+    dir.write("huge.png", "\x89PNG");
+    std::filesystem::resize_file(dir.path() / "huge.png", uintmax_t{1} << 40);
+    dir.write("long.json", "");
+    std::filesystem::resize_file(dir.path() / "long.json", files::largestFile(files::Kind::Text) + 1);
+    files::setSearchPaths({dir.path()});
+    forgetMissing();
+
+    EXPECT_FALSE(files::read("huge.png", files::Kind::Picture));
+    EXPECT_FALSE(files::read("long.json"));
+    EXPECT_THAT(missingNames(), ElementsAre("huge.png", "long.json"));
+    EXPECT_EQ(files::read("long.json", files::Kind::Picture)->size(), files::largestFile(files::Kind::Text) + 1)
+        << "a larger kind holds it";
 }
 
 TEST(Tasks, BackgroundWorkIsPendingUntilItsCompletionHasRunOnTheMainThread) {
