@@ -70,6 +70,9 @@ std::unique_ptr<View> View::open(const std::string& title, Size size, Mode mode,
         return nullptr;
     }
     SDL_GL_SetSwapInterval(headless ? 0 : 1);
+    GLint largestTexture = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestTexture);
+    setLargestTexture(largestTexture);
     return view;
 }
 

@@ -7,6 +7,7 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <atomic>
 #include <csetjmp>
 #include <cstdlib>
 #include <memory>
@@ -41,11 +42,13 @@ void* sdlCalloc(size_t count, size_t size) { return std::calloc(count, size); }
 void* sdlRealloc(void* block, size_t bytes) { return std::realloc(block, bytes); }
 void sdlFree(void* block) { std::free(block); }
 
-// Larger than any picture of the package, and as large as GL textures may be.
+// The largest side of a GL that draws in software, and the most that any is taken at: far larger than any picture of
+// the package (1,920 pixels).
 constexpr uint32_t LargestSide = 1 << 14;
+std::atomic<uint32_t> g_largestSide = LargestSide;
 
 bool fitsATexture(uint32_t width, uint32_t height) {
-    return width > 0 && height > 0 && width <= LargestSide && height <= LargestSide;
+    return width > 0 && height > 0 && width <= g_largestSide && height <= g_largestSide;
 }
 
 // The markers and offsets of a JPEG's header.
@@ -212,6 +215,15 @@ bool isSpoilt(int message) {
            message == JWRN_MUST_RESYNC;
 }
 
+// At least a bit for each block of 8 x 8 pixels of the fullest component, as Huffman coding writes it, in a plain
+// JPEG and in the first scan of a progressive one alike. Asked before any decoder takes memory for the picture: a
+// progressive one keeps all of it while its scans come.
+bool couldHold(std::string_view bytes, PixelSize size) {
+    constexpr size_t BlockSide = 8, BitsInAByte = 8;
+    const size_t blocks = ((size.width + BlockSide - 1) / BlockSide) * ((size.height + BlockSide - 1) / BlockSide);
+    return blocks / BitsInAByte <= bytes.size();
+}
+
 // Nothing in this frame has a destructor to skip, so the decoder's errors may jump back into it. Unsupported: a kind
 // that this decoder does not turn into RGBA, found before any of the data is read.
 Outcome decodeInto(std::string_view bytes, jpeg_decompress_struct& decoder, Failure& failure, Bitmap& bitmap) {
@@ -221,7 +233,10 @@ Outcome decodeInto(std::string_view bytes, jpeg_decompress_struct& decoder, Fail
     jpeg_mem_src(&decoder, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     if (jpeg_read_header(&decoder, TRUE) != JPEG_HEADER_OK) return Outcome::Broken;
     // Before the decoder takes memory for the whole picture.
-    if (!fitsATexture(decoder.image_width, decoder.image_height)) return Outcome::Broken;
+    if (!fitsATexture(decoder.image_width, decoder.image_height) ||
+        !couldHold(bytes, {static_cast<int>(decoder.image_width), static_cast<int>(decoder.image_height)})) {
+        return Outcome::Broken;
+    }
     decoder.out_color_space = JCS_EXT_RGBA;
     jpeg_start_decompress(&decoder);
     if (!fitsATexture(decoder.output_width, decoder.output_height)) return Outcome::Broken;
@@ -258,14 +273,6 @@ Outcome decode(std::string_view bytes, Bitmap& bitmap) {
     return outcome;
 }
 
-// At least a bit for each block of 8 x 8 pixels of the fullest component, as Huffman coding writes it. Only for the
-// general decoder, which takes memory for the whole picture before it reads the data.
-bool couldHold(std::string_view bytes, PixelSize size) {
-    constexpr size_t BlockSide = 8, BitsInAByte = 8;
-    const size_t blocks = ((size.width + BlockSide - 1) / BlockSide) * ((size.height + BlockSide - 1) / BlockSide);
-    return blocks / BitsInAByte <= bytes.size();
-}
-
 }  // namespace jpeg
 
 }  // namespace
@@ -280,6 +287,10 @@ void prepareDecoders() {
 }
 
 void askWhatTheProcessorCanDo() { SDL_HasSSE2(); }
+
+void setLargestTexture(int side) {
+    g_largestSide = std::clamp(static_cast<uint32_t>(std::max(side, 1)), uint32_t{1}, LargestSide);
+}
 
 std::optional<Bitmap> Bitmap::load(const std::string& file) {
     const auto bytes = files::read(file, files::Kind::Picture);
@@ -307,8 +318,7 @@ std::optional<Bitmap> Bitmap::decode(std::string_view bytes, const std::string& 
         Bitmap bitmap;
         const jpeg::Outcome outcome = jpeg::decode(bytes, bitmap);
         if (outcome == jpeg::Outcome::Decoded) return bitmap;
-        const auto size = sizeOf(bytes);
-        mayHold = outcome == jpeg::Outcome::Unsupported && size && jpeg::couldHold(bytes, *size);
+        mayHold = outcome == jpeg::Outcome::Unsupported;
     }
     if (!mayHold) {
         reportMissing(file, "a broken picture");

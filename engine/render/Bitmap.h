@@ -61,6 +61,10 @@ struct Bitmap {
 // so that no sound would open. Asked first on the main thread, before either starts.
 void askWhatTheProcessorCanDo();
 
+// The largest side of a texture that the GL can hold, once known (at most 16,384); a picture with a longer side is
+// broken before it is decoded.
+void setLargestTexture(int side);
+
 // Readies the decoders; on the main thread, before a loader thread decodes.
 void prepareDecoders();
 

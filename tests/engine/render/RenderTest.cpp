@@ -402,6 +402,19 @@ TEST_F(Drawing, APictureThatCannotBeDecodedIsAMissingOneAndTakesNoMemoryForItsSi
     textures::uploadOnArrival(false);
 }
 
+TEST_F(Drawing, APictureLargerThanTheGlsLargestTextureIsBrokenBeforeItIsDecoded) {
+    writePicture("wide.png", 64, 16, [](int, int) { return Red; });
+    writePicture("tall.png", 16, 64, [](int, int) { return Red; });
+    writePicture("fits.png", 32, Red);
+    setLargestTexture(32);
+    EXPECT_FALSE(textures::get("wide.png"));
+    EXPECT_FALSE(textures::get("tall.png"));
+    EXPECT_FALSE(Bitmap::load("wide.png"));
+    EXPECT_TRUE(textures::get("fits.png"));
+    setLargestTexture(1 << 14);
+    EXPECT_THAT(missingNames(), testing::ElementsAre("tall.png", "wide.png"));
+}
+
 TEST(BakedPictures, DecodeAsAnyPngDoesAndDamagedOnesFailCleanly) {
     const auto paint = [](int x, int y) {
         return Color{static_cast<uint8_t>(x * 50), static_cast<uint8_t>(y * 80), 200,
