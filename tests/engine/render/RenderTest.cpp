@@ -12,6 +12,7 @@
 #include "engine/widgets/Text.h"
 #include "tests/engine/EngineTest.h"
 #include "tests/support/LogRecorder.h"
+#include "tests/support/Memory.h"
 
 namespace eng {
 namespace {
@@ -329,21 +330,6 @@ const std::string TwoColourJpeg = []() {
         "\x12\x1A\xAA\x13\x5E\x03\xFF\xD9"s;
 }();
 
-// The address sanitizer's own records of a block of a gigabyte take memory of their own.
-#ifdef __SANITIZE_ADDRESS__
-constexpr bool PeakIsOurs = false;
-#else
-constexpr bool PeakIsOurs = true;
-#endif
-
-// The most memory that the process has held at once since it was last asked.
-size_t peakResidentBytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with("VmHWM:")) return std::stoul(line.substr(line.find_first_of("0123456789"))) << 10;
-    return 0;
-}
-
 // The headers claim the largest side that a texture may have; the bodies hold a few bytes, or are cut short, or are
 // junk as long as a gigabyte of pixels could be packed into.
 TEST_F(Drawing, APictureThatCannotBeDecodedIsAMissingOneAndTakesNoMemoryForItsSize) {
@@ -374,7 +360,7 @@ TEST_F(Drawing, APictureThatCannotBeDecodedIsAMissingOneAndTakesNoMemoryForItsSi
     render();
     const size_t before = Texture::totalBytes();
     const LogRecorder log;
-    std::ofstream("/proc/self/clear_refs") << "5";  // the peak is counted again from here
+    countPeakAgain();
     const size_t peakBefore = peakResidentBytes();
     std::vector<Ref<Texture>> held;
     for (const auto& [file, bytes] : broken) {
