@@ -267,8 +267,13 @@ Outcome decode(std::string_view bytes, Bitmap& bitmap) {
         if (level == Warning && isSpoilt(common->err->msg_code)) common->err->error_exit(common);
     };
     failure.manager.output_message = [](j_common_ptr) {};
-    const Outcome outcome = decodeInto(bytes, decoder, failure, bitmap);
-    jpeg_destroy_decompress(&decoder);
+    Outcome outcome = Outcome::Broken;
+    {
+        // Also when the bitmap's memory cannot be had.
+        const std::unique_ptr<jpeg_decompress_struct, decltype(&jpeg_destroy_decompress)> destroyed(
+            &decoder, jpeg_destroy_decompress);
+        outcome = decodeInto(bytes, decoder, failure, bitmap);
+    }
     if (outcome != Outcome::Decoded) bitmap = {};
     return outcome;
 }
@@ -297,7 +302,9 @@ std::optional<Bitmap> Bitmap::load(const std::string& file) {
     return bytes ? decode(*bytes, file) : std::nullopt;
 }
 
-std::optional<Bitmap> Bitmap::decode(std::string_view bytes, const std::string& file) {
+namespace {
+
+std::optional<Bitmap> decodeEither(std::string_view bytes, const std::string& file) {
     // Only the two kinds of the package: SDL_image would try every kind that it knows.
     const bool isPng = bytes.starts_with(png::Signature);
     const bool isJpeg = bytes.size() >= jpeg::MarkerBytes && static_cast<uint8_t>(bytes[0]) == jpeg::Mark &&
@@ -353,6 +360,18 @@ std::optional<Bitmap> Bitmap::decode(std::string_view bytes, const std::string& 
         premultiplyRow(row, reinterpret_cast<uint8_t*>(&*out), bitmap.width);
     }
     return bitmap;
+}
+
+}  // namespace
+
+std::optional<Bitmap> Bitmap::decode(std::string_view bytes, const std::string& file) {
+    // A picture for which no memory can be had is broken, whatever thread decodes it.
+    try {
+        return decodeEither(bytes, file);
+    } catch (const std::bad_alloc&) {
+        reportMissing(file, "too large to decode");
+        return std::nullopt;
+    }
 }
 
 std::optional<PixelSize> Bitmap::sizeOf(std::string_view bytes) {

@@ -91,6 +91,18 @@ TEST(Tasks, BackgroundWorkIsPendingUntilItsCompletionHasRunOnTheMainThread) {
     EXPECT_EQ(completer, std::this_thread::get_id());
 }
 
+TEST(Tasks, WorkThatRunsOutOfMemoryIsAFailureOfItsOwnAndTheLoadersGoOn) {
+    int completed = 0;
+    std::atomic<int> worked = 0;
+    for (int i = 0; i < 8; ++i) {
+        runInBackground([] { throw std::bad_alloc(); }, [&] { ++completed; });
+        runInBackground([&] { ++worked; }, [&] { ++completed; });
+    }
+    while (PendingWork::any()) runMainThreadTasks();
+    EXPECT_EQ(completed, 16);
+    EXPECT_EQ(worked, 8);
+}
+
 // Work loaded ahead, which here never ends until it is let go, leaves threads free for work that a screen waits for:
 // both that which is urgent from the start and that which becomes so while it waits.
 TEST(Tasks, UrgentWorkStartsWhileWorkLoadedAheadHoldsItsThreads) {

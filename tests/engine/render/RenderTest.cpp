@@ -1,5 +1,7 @@
 #include <zlib.h>
 
+#include <sys/resource.h>
+
 #include <fstream>
 #include <random>
 
@@ -330,22 +332,33 @@ const std::string TwoColourJpeg = []() {
         "\x12\x1A\xAA\x13\x5E\x03\xFF\xD9"s;
 }();
 
+// A PNG of the largest side that a texture may have, of that colour kind, whose image data is `data`.
+std::string largestPng(uint8_t kind, std::string_view data) {
+    const auto chunk = [](std::string_view type, std::string_view content) {
+        const auto length = static_cast<uint32_t>(content.size());
+        return std::string{char(length >> 24), char(length >> 16), char(length >> 8), char(length)} +
+               std::string(type) + std::string(content) + std::string(4, '\0');
+    };
+    using namespace std::string_literals;
+    const std::string header = "\0\0\x40\0\0\0\x40\0\x08"s + char(kind) + "\0\0\0"s;
+    return "\x89PNG\r\n\x1a\n"s + chunk("IHDR", header) + chunk("IDAT", data) + chunk("IEND", "");
+}
+
+// As long as a gigabyte of pixels could be packed into, after a zlib header.
+std::string junkAsLongAsAGigabyteOfPixels() {
+    std::string junk = "\x78\x9c";
+    std::minstd_rand random(7);
+    while (junk.size() < 1'100'000) junk += static_cast<char>(random());
+    return junk;
+}
+
 // The headers claim the largest side that a texture may have; the bodies hold a few bytes, or are cut short, or are
 // junk as long as a gigabyte of pixels could be packed into.
 TEST_F(Drawing, APictureThatCannotBeDecodedIsAMissingOneAndTakesNoMemoryForItsSize) {
     const auto png = [](uint8_t kind, std::string_view data = "\x78\x9c spoilt deflate") {
-        const auto chunk = [](std::string_view type, std::string_view content) {
-            const auto length = static_cast<uint32_t>(content.size());
-            return std::string{char(length >> 24), char(length >> 16), char(length >> 8), char(length)} +
-                   std::string(type) + std::string(content) + std::string(4, '\0');
-        };
-        using namespace std::string_literals;
-        const std::string header = "\0\0\x40\0\0\0\x40\0\x08"s + char(kind) + "\0\0\0"s;
-        return "\x89PNG\r\n\x1a\n"s + chunk("IHDR", header) + chunk("IDAT", data) + chunk("IEND", "");
+        return largestPng(kind, data);
     };
-    std::string junk = "\x78\x9c";
-    std::minstd_rand random(7);
-    while (junk.size() < 1'100'000) junk += static_cast<char>(random());
+    const std::string junk = junkAsLongAsAGigabyteOfPixels();
     std::string hugeJpeg = TwoColourJpeg;
     const std::string frame("\xFF\xC0\x00\x11\x08", 5);
     hugeJpeg.replace(hugeJpeg.find(frame) + frame.size(), 4, std::string("\x40\x00\x40\x00", 4));
@@ -399,6 +412,29 @@ TEST_F(Drawing, APictureLargerThanTheGlsLargestTextureIsBrokenBeforeItIsDecoded)
     EXPECT_TRUE(textures::get("fits.png"));
     setLargestTexture(1 << 14);
     EXPECT_THAT(missingNames(), testing::ElementsAre("tall.png", "wide.png"));
+}
+
+// Where the system gives no memory for a picture that could be read, it is a broken one; on a loader thread too.
+TEST(Pictures, APictureForWhichNoMemoryCanBeHadIsBroken) {
+    if (!PeakIsOurs) GTEST_SKIP() << "the address sanitizer reserves more room than the limit leaves";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string rgba = largestPng(6, junkAsLongAsAGigabyteOfPixels());
+    const auto decodeInLittleRoom = [&] {
+        forgetMissing();
+        // Room for a quarter of the picture's gigabyte, beyond what the process has taken.
+        std::ifstream status("/proc/self/status");
+        std::string line;
+        while (std::getline(status, line) && !line.starts_with("VmSize:")) {}
+        const rlim_t taken = std::stoul(line.substr(line.find_first_of("0123456789"))) << 10;
+        const rlimit limit{taken + (rlim_t{256} << 20), RLIM_INFINITY};
+        setrlimit(RLIMIT_AS, &limit);
+        std::optional<Bitmap> decoded;
+        std::atomic<bool> done = false;
+        runInBackground([&] { decoded = Bitmap::decode(rgba, "rgba.png"); }, [&] { done = true; });
+        while (!done) runMainThreadTasks();
+        std::exit(!decoded && missingNames() == std::vector<std::string>{"rgba.png"} ? 0 : 1);
+    };
+    EXPECT_EXIT(decodeInLittleRoom(), testing::ExitedWithCode(0), "");
 }
 
 TEST(BakedPictures, DecodeAsAnyPngDoesAndDamagedOnesFailCleanly) {
