@@ -352,6 +352,32 @@ std::string junkAsLongAsAGigabyteOfPixels() {
     return junk;
 }
 
+// A grey progressive JPEG of the largest side, of a few hundred bytes: it has no scan of the blocks' mean values, which
+// the decoder lets pass, and one scan of the rest whose every code says that the next 32,767 blocks hold nothing.
+std::string largestProgressiveJpeg() {
+    using namespace std::string_literals;
+    const std::string quantities = "\xFF\xDB\x00\x43\x00"s + std::string(64, '\x01');
+    const std::string frame = "\xFF\xC2\x00\x0B\x08\x40\x00\x40\x00\x01\x01\x11\x00"s;
+    // One code, of one bit: a run of 2^14 empty blocks and as many more as the next 14 bits say.
+    const std::string table = "\xFF\xC4\x00\x14\x10\x01"s + std::string(15, '\0') + "\xE0"s;
+    const std::string scan = "\xFF\xDA\x00\x08\x01\x01\x00\x01\x3F\x00"s;
+    constexpr int BlocksPerRun = 32767, Blocks = (1 << 11) * (1 << 11), CodeBits = 15;
+    std::vector<bool> bits;
+    for (int runs = 0; runs * BlocksPerRun < Blocks; ++runs) {
+        bits.push_back(false);
+        bits.insert(bits.end(), CodeBits - 1, true);
+    }
+    bits.resize((bits.size() + 7) / 8 * 8, true);
+    std::string data;
+    for (size_t at = 0; at < bits.size(); at += 8) {
+        char byte = 0;
+        for (size_t bit = 0; bit < 8; ++bit) byte = static_cast<char>(byte << 1 | bits[at + bit]);
+        data += byte;
+        if (byte == '\xFF') data += '\0';  // a marker's byte within the data is followed by a zero
+    }
+    return "\xFF\xD8"s + quantities + frame + table + scan + data + "\xFF\xD9"s;
+}
+
 // The headers claim the largest side that a texture may have; the bodies hold a few bytes, or are cut short, or are
 // junk as long as a gigabyte of pixels could be packed into.
 TEST_F(Drawing, APictureThatCannotBeDecodedIsAMissingOneAndTakesNoMemoryForItsSize) {
@@ -367,6 +393,7 @@ TEST_F(Drawing, APictureThatCannotBeDecodedIsAMissingOneAndTakesNoMemoryForItsSi
         {"palette.png", png(3)},  // only the general decoder reads these
         {"junk.png", png(6, junk)},
         {"huge.jpg", hugeJpeg},
+        {"progressive.jpg", largestProgressiveJpeg()},
         {"cut.jpg", TwoColourJpeg.substr(0, TwoColourJpeg.size() - 8)},  // within the data of the rows
     };
     textures::uploadOnArrival(true);
@@ -396,7 +423,8 @@ TEST_F(Drawing, APictureThatCannotBeDecodedIsAMissingOneAndTakesNoMemoryForItsSi
     EXPECT_EQ(director().renderer().drawCalls(), 0);
     EXPECT_FALSE(textures::isAwaited());
     EXPECT_THAT(missingNames(),
-                testing::UnorderedElementsAre("rgba.png", "palette.png", "junk.png", "huge.jpg", "cut.jpg"));
+                testing::UnorderedElementsAre("rgba.png", "palette.png", "junk.png", "huge.jpg", "progressive.jpg",
+                                              "cut.jpg"));
     EXPECT_FALSE(textures::get("huge.jpg")) << "not tried again";
     textures::uploadOnArrival(false);
 }
