@@ -304,6 +304,36 @@ std::optional<Bitmap> Bitmap::load(const std::string& file) {
 
 namespace {
 
+// Pictures come as RGBA or, from a JPEG, RGB; those two are read directly, in one pass.
+bool isRgb(const SDL_Surface& surface) { return surface.format->format == SDL_PIXELFORMAT_RGB24; }
+
+// `count` rows of the surface from `top` on, as RGBA, with what its palette and colour key say.
+Surface convertedRows(SDL_Surface& whole, int top, int count) {
+    const Surface rows(
+        SDL_CreateRGBSurfaceWithFormatFrom(static_cast<uint8_t*>(whole.pixels) + static_cast<ptrdiff_t>(top) * whole.pitch,
+                                           whole.w, count, whole.format->BitsPerPixel, whole.pitch,
+                                           whole.format->format),
+        SDL_FreeSurface);
+    if (!rows || (whole.format->palette && SDL_SetSurfacePalette(rows.get(), whole.format->palette) != 0)) {
+        return Surface(nullptr, SDL_FreeSurface);
+    }
+    if (Uint32 key = 0; SDL_GetColorKey(&whole, &key) == 0) SDL_SetColorKey(rows.get(), SDL_TRUE, key);
+    return Surface(SDL_ConvertSurfaceFormat(rows.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+}
+
+// `count` rows of an RGBA or RGB surface from `first` on, into the bitmap's rows from `to` on.
+void copyRows(const SDL_Surface& from, int first, int count, Bitmap& bitmap, int to) {
+    for (int y = 0; y < count; ++y) {
+        const auto* row = static_cast<const uint8_t*>(from.pixels) + static_cast<ptrdiff_t>(first + y) * from.pitch;
+        const auto out = bitmap.pixels.begin() + static_cast<ptrdiff_t>(to + y) * bitmap.width;
+        if (isRgb(from)) {
+            for (int x = 0; x < bitmap.width; ++x, row += 3) out[x] = Color{row[0], row[1], row[2]};
+            continue;
+        }
+        premultiplyRow(row, reinterpret_cast<uint8_t*>(&*out), bitmap.width);
+    }
+}
+
 std::optional<Bitmap> decodeEither(std::string_view bytes, const std::string& file) {
     // Only the two kinds of the package: SDL_image would try every kind that it knows.
     const bool isPng = bytes.starts_with(png::Signature);
@@ -335,14 +365,7 @@ std::optional<Bitmap> decodeEither(std::string_view bytes, const std::string& fi
     prepareDecoders();
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(
         SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
-    Surface surface(isPng ? IMG_LoadPNG_RW(source.get()) : IMG_LoadJPG_RW(source.get()), SDL_FreeSurface);
-    // Pictures come as RGBA or, from a JPEG, RGB; those two are read directly, in one pass.
-    const auto isRead = [](Uint32 format) {
-        return format == SDL_PIXELFORMAT_RGBA32 || format == SDL_PIXELFORMAT_RGB24;
-    };
-    if (surface && !isRead(surface->format->format)) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
+    const Surface surface(isPng ? IMG_LoadPNG_RW(source.get()) : IMG_LoadJPG_RW(source.get()), SDL_FreeSurface);
     if (!surface) {
         reportMissing(file, IMG_GetError());
         return std::nullopt;
@@ -350,14 +373,18 @@ std::optional<Bitmap> decodeEither(std::string_view bytes, const std::string& fi
 
     Bitmap bitmap{surface->w, surface->h};
     makeRoom(bitmap, static_cast<size_t>(bitmap.width) * bitmap.height);
-    for (int y = 0; y < bitmap.height; ++y) {
-        const auto* row = static_cast<const uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
-        const auto out = bitmap.pixels.begin() + static_cast<ptrdiff_t>(y) * bitmap.width;
-        if (surface->format->format == SDL_PIXELFORMAT_RGB24) {
-            for (int x = 0; x < bitmap.width; ++x, row += 3) out[x] = Color{row[0], row[1], row[2]};
-            continue;
+    // Any other format, a palette's or grey, is converted a band of rows at a time: the whole picture converted at
+    // once took a second copy of its size.
+    constexpr int BandRows = 64;
+    const bool isRead = surface->format->format == SDL_PIXELFORMAT_RGBA32 || isRgb(*surface);
+    for (int top = 0; top < bitmap.height; top += BandRows) {
+        const int rows = std::min(BandRows, bitmap.height - top);
+        const Surface band = isRead ? Surface(nullptr, SDL_FreeSurface) : convertedRows(*surface, top, rows);
+        if (!isRead && !band) {
+            reportMissing(file, SDL_GetError());
+            return std::nullopt;
         }
-        premultiplyRow(row, reinterpret_cast<uint8_t*>(&*out), bitmap.width);
+        copyRows(band ? *band : *surface, band ? 0 : top, rows, bitmap, top);
     }
     return bitmap;
 }

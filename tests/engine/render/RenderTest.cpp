@@ -26,6 +26,21 @@ std::string bigEndian(uint32_t value) {
             static_cast<char>(value)};
 }
 
+std::string deflated(const std::string& bytes) {
+    uLongf size = compressBound(bytes.size());
+    std::string compressed(size, '\0');
+    compress(reinterpret_cast<Bytef*>(compressed.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()),
+             bytes.size());
+    compressed.resize(size);
+    return compressed;
+}
+
+std::string chunk(const std::string& type, const std::string& data) {
+    const std::string checked = type + data;
+    const auto check = crc32(0, reinterpret_cast<const Bytef*>(checked.data()), checked.size());
+    return bigEndian(data.size()) + checked + bigEndian(check);
+}
+
 // A PNG as the baker writes it: RGBA, every row with the same filter, the data spread over several chunks.
 std::string bakedPng(int width, int height, const std::function<Color(int, int)>& paint, char filter = 0) {
     std::string rows;
@@ -36,17 +51,8 @@ std::string bakedPng(int width, int height, const std::function<Color(int, int)>
             rows += {static_cast<char>(c.r), static_cast<char>(c.g), static_cast<char>(c.b), static_cast<char>(c.a)};
         }
     }
-    uLongf size = compressBound(rows.size());
-    std::string compressed(size, '\0');
-    compress(reinterpret_cast<Bytef*>(compressed.data()), &size, reinterpret_cast<const Bytef*>(rows.data()),
-             rows.size());
-    compressed.resize(size);
+    const std::string compressed = deflated(rows);
 
-    const auto chunk = [](const std::string& type, const std::string& data) {
-        const std::string checked = type + data;
-        const auto check = crc32(0, reinterpret_cast<const Bytef*>(checked.data()), checked.size());
-        return bigEndian(data.size()) + checked + bigEndian(check);
-    };
     using namespace std::string_literals;
     std::string png =
         "\x89PNG\r\n\x1a\n"s + chunk("IHDR", bigEndian(width) + bigEndian(height) + "\x08\x06\x00\x00\x00"s);
@@ -463,6 +469,24 @@ TEST(Pictures, APictureForWhichNoMemoryCanBeHadIsBroken) {
         std::exit(!decoded && missingNames() == std::vector<std::string>{"rgba.png"} ? 0 : 1);
     };
     EXPECT_EXIT(decodeInLittleRoom(), testing::ExitedWithCode(0), "");
+}
+
+// Through the general decoder, converted a band of rows at a time: bands of red, and of the palette's entry that the
+// file makes clear, across the bands' edges.
+TEST(Pictures, APalettesPictureHasItsColoursAndItsClearEntryInEveryRow) {
+    using namespace std::string_literals;
+    constexpr int Width = 3, Height = 150, Stripe = 70;
+    std::string rows;
+    for (int y = 0; y < Height; ++y) rows += '\0' + std::string(Width, static_cast<char>(y / Stripe % 2));
+    const std::string png = "\x89PNG\r\n\x1a\n"s +
+                            chunk("IHDR", bigEndian(Width) + bigEndian(Height) + "\x08\x03\x00\x00\x00"s) +
+                            chunk("PLTE", "\xFF\x00\x00\x00\x00\xFF"s) + chunk("tRNS", "\xFF\x00"s) +
+                            chunk("IDAT", deflated(rows)) + chunk("IEND", "");
+    const auto decoded = Bitmap::decode(png, "palette.png");
+    ASSERT_TRUE(decoded);
+    for (const int y : {0, 63, 64, 69, 70, 127, 128, 139, 140, 149}) {
+        EXPECT_EQ(decoded->at(Width - 1, y), y / Stripe % 2 ? Color::Clear : Color(255, 0, 0)) << y;
+    }
 }
 
 TEST(BakedPictures, DecodeAsAnyPngDoesAndDamagedOnesFailCleanly) {
