@@ -131,7 +131,8 @@ std::optional<Format> vorbisFormat(std::string_view bytes) {
                   static_cast<uint8_t>(bytes[packet + ChannelsAt])};
     constexpr uint64_t NoPacketEnds = ~uint64_t{0};
     for (size_t at = bytes.rfind(Page); at != std::string_view::npos && at > 0; at = bytes.rfind(Page, at - 1)) {
-        if (at + PositionAt + 8 > bytes.size()) continue;
+        constexpr size_t VersionAt = 4;
+        if (at + PositionAt + 8 > bytes.size() || bytes[at + VersionAt] != 0) continue;  // not a page's start
         const uint64_t position = littleEndian(bytes, at + PositionAt, 8);
         if (position == NoPacketEnds) continue;
         format.frames = position;
