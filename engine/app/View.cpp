@@ -3,6 +3,8 @@
 #include <GLES2/gl2.h>
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/app/Director.h"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -72,7 +74,7 @@ std::unique_ptr<View> View::open(const std::string& title, Size size, Mode mode,
     SDL_GL_SetSwapInterval(headless ? 0 : 1);
     GLint largestTexture = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestTexture);
-    setLargestTexture(largestTexture);
+    setLargestTexture(std::min<int>(largestTexture, LargestPictureSide));
     return view;
 }
 

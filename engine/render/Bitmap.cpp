@@ -42,10 +42,9 @@ void* sdlCalloc(size_t count, size_t size) { return std::calloc(count, size); }
 void* sdlRealloc(void* block, size_t bytes) { return std::realloc(block, bytes); }
 void sdlFree(void* block) { std::free(block); }
 
-// The largest side of a GL that draws in software, and the most that any is taken at: far larger than any picture of
-// the package (1,920 pixels).
+// The largest side of a GL that draws in software, and the most that any is taken at.
 constexpr uint32_t LargestSide = 1 << 14;
-std::atomic<uint32_t> g_largestSide = LargestSide;
+std::atomic<uint32_t> g_largestSide = LargestPictureSide;
 
 bool fitsATexture(uint32_t width, uint32_t height) {
     return width > 0 && height > 0 && width <= g_largestSide && height <= g_largestSide;

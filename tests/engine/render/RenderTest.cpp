@@ -384,6 +384,12 @@ std::string largestProgressiveJpeg() {
     return "\xFF\xD8"s + quantities + frame + table + scan + data + "\xFF\xD9"s;
 }
 
+// As on a GL that holds the largest side that any is taken at, for as long as it lives; then the game's own side again.
+struct GlOfTheLargestSide {
+    GlOfTheLargestSide() { setLargestTexture(1 << 14); }
+    ~GlOfTheLargestSide() { setLargestTexture(LargestPictureSide); }
+};
+
 // The headers claim the largest side that a texture may have; the bodies hold a few bytes, or are cut short, or are
 // junk as long as a gigabyte of pixels could be packed into.
 TEST_F(Drawing, APictureThatCannotBeDecodedIsAMissingOneAndTakesNoMemoryForItsSize) {
@@ -404,6 +410,7 @@ TEST_F(Drawing, APictureThatCannotBeDecodedIsAMissingOneAndTakesNoMemoryForItsSi
     };
     textures::uploadOnArrival(true);
     render();
+    const GlOfTheLargestSide gl;  // once the view is open
     const size_t before = Texture::totalBytes();
     const LogRecorder log;
     countPeakAgain();
@@ -436,6 +443,13 @@ TEST_F(Drawing, APictureThatCannotBeDecodedIsAMissingOneAndTakesNoMemoryForItsSi
 }
 
 TEST_F(Drawing, APictureLargerThanTheGlsLargestTextureIsBrokenBeforeItIsDecoded) {
+    // The view's GL holds far more than the game's own side, which is taken.
+    render();
+    writePicture("longest.png", LargestPictureSide, 1, [](int, int) { return Red; });
+    writePicture("longer.png", 1, LargestPictureSide + 1, [](int, int) { return Red; });
+    EXPECT_TRUE(textures::get("longest.png"));
+    EXPECT_FALSE(Bitmap::load("longer.png"));
+
     writePicture("wide.png", 64, 16, [](int, int) { return Red; });
     writePicture("tall.png", 16, 64, [](int, int) { return Red; });
     writePicture("fits.png", 32, Red);
@@ -444,14 +458,15 @@ TEST_F(Drawing, APictureLargerThanTheGlsLargestTextureIsBrokenBeforeItIsDecoded)
     EXPECT_FALSE(textures::get("tall.png"));
     EXPECT_FALSE(Bitmap::load("wide.png"));
     EXPECT_TRUE(textures::get("fits.png"));
-    setLargestTexture(1 << 14);
-    EXPECT_THAT(missingNames(), testing::ElementsAre("tall.png", "wide.png"));
+    setLargestTexture(LargestPictureSide);
+    EXPECT_THAT(missingNames(), testing::ElementsAre("longer.png", "tall.png", "wide.png"));
 }
 
 // Where the system gives no memory for a picture that could be read, it is a broken one; on a loader thread too.
 TEST(Pictures, APictureForWhichNoMemoryCanBeHadIsBroken) {
     if (!PeakIsOurs) GTEST_SKIP() << "the address sanitizer reserves more room than the limit leaves";
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const GlOfTheLargestSide gl;
     const std::string rgba = largestPng(6, junkAsLongAsAGigabyteOfPixels());
     const auto decodeInLittleRoom = [&] {
         forgetMissing();
