@@ -3,6 +3,8 @@
 #include <GLES2/gl2.h>
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/app/Director.h"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -70,6 +72,9 @@ std::unique_ptr<View> View::open(const std::string& title, Size size, Mode mode,
         return nullptr;
     }
     SDL_GL_SetSwapInterval(headless ? 0 : 1);
+    GLint largestTexture = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestTexture);
+    setLargestTexture(std::min<int>(largestTexture, LargestPictureSide));
     return view;
 }
 

@@ -43,11 +43,22 @@ std::string fullPath(const std::string& name) {
     return {};
 }
 
-std::optional<std::string> read(const std::string& name) {
+std::optional<std::string> read(const std::string& name, Kind kind) {
     if (std::ifstream file{fullPath(name), std::ios::binary | std::ios::ate}) {
         ++g_readCount;
-        std::string content(static_cast<size_t>(file.tellg()), '\0');
-        if (file.seekg(0).read(content.data(), static_cast<std::streamsize>(content.size()))) return content;
+        // Measured at its end, so that a sparse file of a terabyte costs nothing to refuse.
+        const auto size = static_cast<size_t>(file.tellg());
+        if (size > largestFile(kind)) {
+            reportMissing(name, "larger than any file of its kind");
+            return std::nullopt;
+        }
+        try {
+            std::string content(size, '\0');
+            if (file.seekg(0).read(content.data(), static_cast<std::streamsize>(content.size()))) return content;
+        } catch (const std::bad_alloc&) {
+            reportMissing(name, "too large to read");
+            return std::nullopt;
+        }
     }
     reportMissing(name);
     return std::nullopt;

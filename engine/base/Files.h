@@ -19,8 +19,18 @@ void setSearchPaths(std::vector<std::string> folders);
 std::string fullPath(const std::string& name);
 inline bool exists(const std::string& name) { return !fullPath(name).empty(); }
 
-// The whole file. One that cannot be read is reported as missing.
-std::optional<std::string> read(const std::string& name);
+// What a file is read for, which bounds how large it may be.
+enum class Kind { Text, Picture, Sound };
+// The largest file of each kind that is read whole: far above any asset of its kind (the largest text of the package
+// is some 60 KB, picture 1.1 MB, sound 120 KB), and far below what would take the game's memory.
+constexpr size_t largestFile(Kind kind) {
+    constexpr size_t Megabyte = size_t{1} << 20;
+    return kind == Kind::Picture ? 64 * Megabyte : 16 * Megabyte;
+}
+
+// The whole file. One that cannot be read is reported as missing; one larger than its kind may be, as broken, without
+// being read.
+std::optional<std::string> read(const std::string& name, Kind kind = Kind::Text);
 // How many files read() has opened in this run.
 int readCount();
 

@@ -6,9 +6,12 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <new>
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include "engine/base/Log.h"
 
 namespace eng {
 namespace {
@@ -71,7 +74,13 @@ private:
             _jobs.erase(next);
             _ahead += isAhead;
             lock.unlock();
-            job.work();
+            // The work's result stays as it was, which its completion takes for a failure; an exception would end
+            // the game from this thread.
+            try {
+                job.work();
+            } catch (const std::bad_alloc&) {
+                log("a loader thread ran out of memory");
+            }
             runOnMainThread([this, id = job.id] { complete(id); });
             lock.lock();
             if (isAhead) {

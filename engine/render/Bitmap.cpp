@@ -7,6 +7,7 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <atomic>
 #include <csetjmp>
 #include <cstdlib>
 #include <memory>
@@ -41,11 +42,12 @@ void* sdlCalloc(size_t count, size_t size) { return std::calloc(count, size); }
 void* sdlRealloc(void* block, size_t bytes) { return std::realloc(block, bytes); }
 void sdlFree(void* block) { std::free(block); }
 
-// Larger than any picture of the package, and as large as GL textures may be.
+// The largest side of a GL that draws in software, and the most that any is taken at.
 constexpr uint32_t LargestSide = 1 << 14;
+std::atomic<uint32_t> g_largestSide = LargestPictureSide;
 
 bool fitsATexture(uint32_t width, uint32_t height) {
-    return width > 0 && height > 0 && width <= LargestSide && height <= LargestSide;
+    return width > 0 && height > 0 && width <= g_largestSide && height <= g_largestSide;
 }
 
 // The markers and offsets of a JPEG's header.
@@ -212,6 +214,15 @@ bool isSpoilt(int message) {
            message == JWRN_MUST_RESYNC;
 }
 
+// At least a bit for each block of 8 x 8 pixels of the fullest component, as Huffman coding writes it, in a plain
+// JPEG and in the first scan of a progressive one alike. Asked before any decoder takes memory for the picture: a
+// progressive one keeps all of it while its scans come.
+bool couldHold(std::string_view bytes, PixelSize size) {
+    constexpr size_t BlockSide = 8, BitsInAByte = 8;
+    const size_t blocks = ((size.width + BlockSide - 1) / BlockSide) * ((size.height + BlockSide - 1) / BlockSide);
+    return blocks / BitsInAByte <= bytes.size();
+}
+
 // Nothing in this frame has a destructor to skip, so the decoder's errors may jump back into it. Unsupported: a kind
 // that this decoder does not turn into RGBA, found before any of the data is read.
 Outcome decodeInto(std::string_view bytes, jpeg_decompress_struct& decoder, Failure& failure, Bitmap& bitmap) {
@@ -221,7 +232,10 @@ Outcome decodeInto(std::string_view bytes, jpeg_decompress_struct& decoder, Fail
     jpeg_mem_src(&decoder, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     if (jpeg_read_header(&decoder, TRUE) != JPEG_HEADER_OK) return Outcome::Broken;
     // Before the decoder takes memory for the whole picture.
-    if (!fitsATexture(decoder.image_width, decoder.image_height)) return Outcome::Broken;
+    if (!fitsATexture(decoder.image_width, decoder.image_height) ||
+        !couldHold(bytes, {static_cast<int>(decoder.image_width), static_cast<int>(decoder.image_height)})) {
+        return Outcome::Broken;
+    }
     decoder.out_color_space = JCS_EXT_RGBA;
     jpeg_start_decompress(&decoder);
     if (!fitsATexture(decoder.output_width, decoder.output_height)) return Outcome::Broken;
@@ -252,18 +266,15 @@ Outcome decode(std::string_view bytes, Bitmap& bitmap) {
         if (level == Warning && isSpoilt(common->err->msg_code)) common->err->error_exit(common);
     };
     failure.manager.output_message = [](j_common_ptr) {};
-    const Outcome outcome = decodeInto(bytes, decoder, failure, bitmap);
-    jpeg_destroy_decompress(&decoder);
+    Outcome outcome = Outcome::Broken;
+    {
+        // Also when the bitmap's memory cannot be had.
+        const std::unique_ptr<jpeg_decompress_struct, decltype(&jpeg_destroy_decompress)> destroyed(
+            &decoder, jpeg_destroy_decompress);
+        outcome = decodeInto(bytes, decoder, failure, bitmap);
+    }
     if (outcome != Outcome::Decoded) bitmap = {};
     return outcome;
-}
-
-// At least a bit for each block of 8 x 8 pixels of the fullest component, as Huffman coding writes it. Only for the
-// general decoder, which takes memory for the whole picture before it reads the data.
-bool couldHold(std::string_view bytes, PixelSize size) {
-    constexpr size_t BlockSide = 8, BitsInAByte = 8;
-    const size_t blocks = ((size.width + BlockSide - 1) / BlockSide) * ((size.height + BlockSide - 1) / BlockSide);
-    return blocks / BitsInAByte <= bytes.size();
 }
 
 }  // namespace jpeg
@@ -281,12 +292,48 @@ void prepareDecoders() {
 
 void askWhatTheProcessorCanDo() { SDL_HasSSE2(); }
 
+void setLargestTexture(int side) {
+    g_largestSide = std::clamp(static_cast<uint32_t>(std::max(side, 1)), uint32_t{1}, LargestSide);
+}
+
 std::optional<Bitmap> Bitmap::load(const std::string& file) {
-    const auto bytes = files::read(file);
+    const auto bytes = files::read(file, files::Kind::Picture);
     return bytes ? decode(*bytes, file) : std::nullopt;
 }
 
-std::optional<Bitmap> Bitmap::decode(std::string_view bytes, const std::string& file) {
+namespace {
+
+// Pictures come as RGBA or, from a JPEG, RGB; those two are read directly, in one pass.
+bool isRgb(const SDL_Surface& surface) { return surface.format->format == SDL_PIXELFORMAT_RGB24; }
+
+// `count` rows of the surface from `top` on, as RGBA, with what its palette and colour key say.
+Surface convertedRows(SDL_Surface& whole, int top, int count) {
+    const Surface rows(
+        SDL_CreateRGBSurfaceWithFormatFrom(static_cast<uint8_t*>(whole.pixels) + static_cast<ptrdiff_t>(top) * whole.pitch,
+                                           whole.w, count, whole.format->BitsPerPixel, whole.pitch,
+                                           whole.format->format),
+        SDL_FreeSurface);
+    if (!rows || (whole.format->palette && SDL_SetSurfacePalette(rows.get(), whole.format->palette) != 0)) {
+        return Surface(nullptr, SDL_FreeSurface);
+    }
+    if (Uint32 key = 0; SDL_GetColorKey(&whole, &key) == 0) SDL_SetColorKey(rows.get(), SDL_TRUE, key);
+    return Surface(SDL_ConvertSurfaceFormat(rows.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+}
+
+// `count` rows of an RGBA or RGB surface from `first` on, into the bitmap's rows from `to` on.
+void copyRows(const SDL_Surface& from, int first, int count, Bitmap& bitmap, int to) {
+    for (int y = 0; y < count; ++y) {
+        const auto* row = static_cast<const uint8_t*>(from.pixels) + static_cast<ptrdiff_t>(first + y) * from.pitch;
+        const auto out = bitmap.pixels.begin() + static_cast<ptrdiff_t>(to + y) * bitmap.width;
+        if (isRgb(from)) {
+            for (int x = 0; x < bitmap.width; ++x, row += 3) out[x] = Color{row[0], row[1], row[2]};
+            continue;
+        }
+        premultiplyRow(row, reinterpret_cast<uint8_t*>(&*out), bitmap.width);
+    }
+}
+
+std::optional<Bitmap> decodeEither(std::string_view bytes, const std::string& file) {
     // Only the two kinds of the package: SDL_image would try every kind that it knows.
     const bool isPng = bytes.starts_with(png::Signature);
     const bool isJpeg = bytes.size() >= jpeg::MarkerBytes && static_cast<uint8_t>(bytes[0]) == jpeg::Mark &&
@@ -307,8 +354,7 @@ std::optional<Bitmap> Bitmap::decode(std::string_view bytes, const std::string& 
         Bitmap bitmap;
         const jpeg::Outcome outcome = jpeg::decode(bytes, bitmap);
         if (outcome == jpeg::Outcome::Decoded) return bitmap;
-        const auto size = sizeOf(bytes);
-        mayHold = outcome == jpeg::Outcome::Unsupported && size && jpeg::couldHold(bytes, *size);
+        mayHold = outcome == jpeg::Outcome::Unsupported;
     }
     if (!mayHold) {
         reportMissing(file, "a broken picture");
@@ -318,14 +364,7 @@ std::optional<Bitmap> Bitmap::decode(std::string_view bytes, const std::string& 
     prepareDecoders();
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(
         SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
-    Surface surface(isPng ? IMG_LoadPNG_RW(source.get()) : IMG_LoadJPG_RW(source.get()), SDL_FreeSurface);
-    // Pictures come as RGBA or, from a JPEG, RGB; those two are read directly, in one pass.
-    const auto isRead = [](Uint32 format) {
-        return format == SDL_PIXELFORMAT_RGBA32 || format == SDL_PIXELFORMAT_RGB24;
-    };
-    if (surface && !isRead(surface->format->format)) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
+    const Surface surface(isPng ? IMG_LoadPNG_RW(source.get()) : IMG_LoadJPG_RW(source.get()), SDL_FreeSurface);
     if (!surface) {
         reportMissing(file, IMG_GetError());
         return std::nullopt;
@@ -333,16 +372,32 @@ std::optional<Bitmap> Bitmap::decode(std::string_view bytes, const std::string& 
 
     Bitmap bitmap{surface->w, surface->h};
     makeRoom(bitmap, static_cast<size_t>(bitmap.width) * bitmap.height);
-    for (int y = 0; y < bitmap.height; ++y) {
-        const auto* row = static_cast<const uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
-        const auto out = bitmap.pixels.begin() + static_cast<ptrdiff_t>(y) * bitmap.width;
-        if (surface->format->format == SDL_PIXELFORMAT_RGB24) {
-            for (int x = 0; x < bitmap.width; ++x, row += 3) out[x] = Color{row[0], row[1], row[2]};
-            continue;
+    // Any other format, a palette's or grey, is converted a band of rows at a time: the whole picture converted at
+    // once took a second copy of its size.
+    constexpr int BandRows = 64;
+    const bool isRead = surface->format->format == SDL_PIXELFORMAT_RGBA32 || isRgb(*surface);
+    for (int top = 0; top < bitmap.height; top += BandRows) {
+        const int rows = std::min(BandRows, bitmap.height - top);
+        const Surface band = isRead ? Surface(nullptr, SDL_FreeSurface) : convertedRows(*surface, top, rows);
+        if (!isRead && !band) {
+            reportMissing(file, SDL_GetError());
+            return std::nullopt;
         }
-        premultiplyRow(row, reinterpret_cast<uint8_t*>(&*out), bitmap.width);
+        copyRows(band ? *band : *surface, band ? 0 : top, rows, bitmap, top);
     }
     return bitmap;
+}
+
+}  // namespace
+
+std::optional<Bitmap> Bitmap::decode(std::string_view bytes, const std::string& file) {
+    // A picture for which no memory can be had is broken, whatever thread decodes it.
+    try {
+        return decodeEither(bytes, file);
+    } catch (const std::bad_alloc&) {
+        reportMissing(file, "too large to decode");
+        return std::nullopt;
+    }
 }
 
 std::optional<PixelSize> Bitmap::sizeOf(std::string_view bytes) {

@@ -61,6 +61,15 @@ struct Bitmap {
 // so that no sound would open. Asked first on the main thread, before either starts.
 void askWhatTheProcessorCanDo();
 
+// The longest side of a picture that the game takes, whatever more the GL could hold: twice the package's longest
+// (1,920 pixels) and more than any screen shows, what a phone's GL commonly holds, and a texture of 64 MB, as large as
+// the largest picture file that is read.
+inline constexpr int LargestPictureSide = 1 << 12;
+// The longest side that a picture may have (at most 16,384; LargestPictureSide until it is set): the view sets the
+// GL's largest texture, or LargestPictureSide if that is less. A picture with a longer side is broken before it is
+// decoded.
+void setLargestTexture(int side);
+
 // Readies the decoders; on the main thread, before a loader thread decodes.
 void prepareDecoders();
 

@@ -81,7 +81,7 @@ void finishLoading(const std::string& file, Texture& texture, std::optional<Bitm
 Ref<Texture> load(const std::string& file, bool toShow) {
     prepareDecoders();
     Cached& cached = cache()[file];
-    auto bytes = files::read(file);
+    auto bytes = files::read(file, files::Kind::Picture);
     const auto size = bytes ? Bitmap::sizeOf(*bytes) : std::nullopt;
     if (!size) {
         if (bytes) reportMissing(file, "not a picture");

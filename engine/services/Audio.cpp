@@ -3,9 +3,12 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -52,6 +55,7 @@ private:
 
 struct Mixer {
     Device device;
+    std::string musicBytes;  // read by the music as it plays
     Music music;
     std::string musicFile;
     std::map<std::string, Chunk> effects;  // null for a file that cannot be played
@@ -66,13 +70,115 @@ Mixer& mixer() {
     return *g_mixer;
 }
 
-// Loads through a stream, so that the content and not the file's ending decides the format.
+// What a sound's header says of it: enough to know what the mixer will make of it before it decodes anything.
+struct Format {
+    uint32_t rate = 0;
+    uint32_t channels = 0;
+    uint64_t frames = 0;  // samples of each channel
+};
+
+// The number in `count` bytes from `at`, the least significant first.
+uint64_t littleEndian(std::string_view bytes, size_t at, size_t count) {
+    uint64_t value = 0;
+    for (size_t i = count; i-- > 0;) value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
+    return value;
+}
+
+// A RIFF WAVE of PCM samples of 8 to 32 bits, or of 32-bit floats: the kinds that the mixer reads without
+// decompressing. Its chunks may come in any order; the samples are those the file holds, whatever their chunk claims.
+std::optional<Format> waveFormat(std::string_view bytes) {
+    constexpr size_t HeaderBytes = 12, ChunkBytes = 8, SizeAt = 4, FormatBytes = 16, SubKindAt = 24;
+    constexpr uint64_t Pcm = 1, Float = 3, Extensible = 0xFFFE;
+    if (bytes.size() < HeaderBytes || !bytes.starts_with("RIFF") || bytes.substr(8, 4) != "WAVE") return std::nullopt;
+    std::optional<Format> format;
+    std::optional<uint64_t> dataBytes;
+    uint64_t frameBytes = 0;
+    for (size_t at = HeaderBytes; at + ChunkBytes <= bytes.size();) {
+        const std::string_view id = bytes.substr(at, 4);
+        const uint64_t length = std::min<uint64_t>(littleEndian(bytes, at + SizeAt, 4), bytes.size() - at - ChunkBytes);
+        const std::string_view content = bytes.substr(at + ChunkBytes, length);
+        if (id == "fmt " && content.size() >= FormatBytes) {
+            uint64_t kind = littleEndian(content, 0, 2);
+            if (kind == Extensible && content.size() >= SubKindAt + 2) kind = littleEndian(content, SubKindAt, 2);
+            const uint64_t bits = littleEndian(content, 14, 2);
+            const bool plain = (kind == Pcm && (bits == 8 || bits == 16 || bits == 24 || bits == 32)) ||
+                               (kind == Float && bits == 32);
+            if (!plain) return std::nullopt;
+            format = Format{static_cast<uint32_t>(littleEndian(content, 4, 4)),
+                            static_cast<uint32_t>(littleEndian(content, 2, 2))};
+            frameBytes = format->channels * bits / 8;
+        } else if (id == "data") {
+            dataBytes = length;
+        }
+        at += ChunkBytes + length + length % 2;
+    }
+    if (!format || !dataBytes || frameBytes == 0) return std::nullopt;
+    format->frames = *dataBytes / frameBytes;
+    return format;
+}
+
+// Ogg Vorbis: the rate and channels from the identification header that starts the first page, and the length from
+// the position of the last page that ends a packet.
+std::optional<Format> vorbisFormat(std::string_view bytes) {
+    constexpr std::string_view Page("OggS"), Identification("\x01vorbis", 7);
+    constexpr size_t PositionAt = 6, SegmentsAt = 26, SegmentTableAt = 27, ChannelsAt = 11, RateAt = 12;
+    if (!bytes.starts_with(Page) || bytes.size() <= SegmentsAt) return std::nullopt;
+    const size_t packet = SegmentTableAt + static_cast<uint8_t>(bytes[SegmentsAt]);
+    if (bytes.size() < packet + RateAt + 4 || bytes.substr(packet, Identification.size()) != Identification) {
+        return std::nullopt;
+    }
+    Format format{static_cast<uint32_t>(littleEndian(bytes, packet + RateAt, 4)),
+                  static_cast<uint8_t>(bytes[packet + ChannelsAt])};
+    constexpr uint64_t NoPacketEnds = ~uint64_t{0};
+    for (size_t at = bytes.rfind(Page); at != std::string_view::npos && at > 0; at = bytes.rfind(Page, at - 1)) {
+        constexpr size_t VersionAt = 4;
+        if (at + PositionAt + 8 > bytes.size() || bytes[at + VersionAt] != 0) continue;  // not a page's start
+        const uint64_t position = littleEndian(bytes, at + PositionAt, 8);
+        if (position == NoPacketEnds) continue;
+        format.frames = position;
+        return format;
+    }
+    return std::nullopt;
+}
+
+// Rates from a telephone's to a studio's, and mono or stereo: the package's sounds are mono at 22,050 Hz.
+constexpr uint32_t LowestRate = 8000, HighestRate = 192000, MostChannels = 2;
+// What an effect may take once the mixer has converted it, counted as the mixer works, in floats at the device's rate
+// and channels: some three minutes of stereo at 44,100 Hz, where the longest sound of the package lasts 38 s.
+constexpr uint64_t LargestEffect = uint64_t{64} << 20;
+
+// Why the mixer must not be given the sound; empty when it may. The mixer's own conversion takes a size that
+// overflows for a rate far below the device's, so that is never left to it.
+std::string_view refusal(std::string_view bytes, bool isEffect) {
+    auto format = waveFormat(bytes);
+    if (!format) format = vorbisFormat(bytes);
+    if (!format) return "not a sound that the game plays";
+    if (format->rate < LowestRate || format->rate > HighestRate || format->channels < 1 ||
+        format->channels > MostChannels) {
+        return "a rate or channels that the game does not play";
+    }
+    int deviceRate = SampleRate, deviceChannels = Stereo;
+    Uint16 deviceFormat = 0;
+    Mix_QuerySpec(&deviceRate, &deviceFormat, &deviceChannels);
+    const uint64_t perFrame = (static_cast<uint64_t>(deviceRate) + format->rate - 1) / format->rate *
+                              std::max<uint64_t>(format->channels, deviceChannels) * sizeof(float);
+    if (isEffect && format->frames > LargestEffect / perFrame) return "too long for an effect";
+    return {};
+}
+
+// Read whole and checked before the mixer sees it; the content and not the file's ending decides the format. The
+// music reads its bytes as it plays, so they are kept in `keep`.
 template <class Sound, class Load>
-Sound loadSound(const std::string& file, Load load) {
-    const std::string path = files::fullPath(file);
-    SDL_RWops* stream = path.empty() ? nullptr : SDL_RWFromFile(path.c_str(), "rb");
-    Sound sound(stream ? load(stream, SDL_TRUE) : nullptr);
-    if (!sound) reportMissing(file, stream ? Mix_GetError() : "");
+Sound loadSound(const std::string& file, Load load, std::string* keep = nullptr) {
+    auto bytes = files::read(file, files::Kind::Sound);
+    if (!bytes) return nullptr;
+    if (const std::string_view why = refusal(*bytes, !keep); !why.empty()) {
+        reportMissing(file, why);
+        return nullptr;
+    }
+    std::string& held = keep ? (*keep = std::move(*bytes)) : *bytes;
+    Sound sound(load(SDL_RWFromConstMem(held.data(), static_cast<int>(held.size())), SDL_TRUE));
+    if (!sound) reportMissing(file, Mix_GetError());
     return sound;
 }
 
@@ -81,7 +187,7 @@ Sound loadSound(const std::string& file, Load load) {
 void playMusic(const std::string& file, bool loop) {
     Mixer& state = mixer();
     stopMusic();
-    state.music = loadSound<Music>(file, Mix_LoadMUS_RW);
+    state.music = loadSound<Music>(file, Mix_LoadMUS_RW, &state.musicBytes);
     state.musicFile = file;
     if (state.music) Mix_PlayMusic(state.music.get(), loop ? Forever : 0);
 }

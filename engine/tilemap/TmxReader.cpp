@@ -1,5 +1,6 @@
 #include "engine/tilemap/TmxReader.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "engine/base/Log.h"
@@ -76,18 +77,28 @@ void TmxReader::readTileSet(pugi::xml_node set) {
     const Vec2 grid = glm::floor(sizeOf(image).vec() / tile.vec());
     if (!isUsableCount(grid.x) || !isUsableCount(grid.y)) return;
     const Picture whole = pictureOf(image);
-    const Size cell{whole.size().width / grid.x, whole.size().height / grid.y};
-    uint32_t id = firstId;
-    for (int row = static_cast<int>(grid.y) - 1; row >= 0; --row) {
-        for (int column = 0; column < static_cast<int>(grid.x); ++column) {
-            // Half a pixel in from every edge, so that filtering takes nothing from the next tile.
-            const Size inner{cell.width - 1 / PixelsPerPoint, cell.height - 1 / PixelsPerPoint};
-            _kinds[id++] = {whole.part(Rect::around(Vec2(column, row) * cell.vec() + cell.centre(), inner)), tile};
-        }
-    }
+    const auto columns = static_cast<int>(grid.x), rows = static_cast<int>(grid.y);
+    const uint32_t cells = static_cast<uint32_t>(columns * rows);
+    _grids[firstId] = {whole, columns, rows, std::min(set.attribute("tilecount").as_uint(cells), cells),
+                       {whole.size().width / grid.x, whole.size().height / grid.y}, tile};
 }
 
-Ref<TileLayer> TmxReader::readLayer(pugi::xml_node element) const {
+const TmxReader::TileKind* TmxReader::kindOf(uint32_t id) {
+    if (const auto kind = _kinds.find(id); kind != _kinds.end()) return &kind->second;
+    auto set = _grids.upper_bound(id);
+    if (set == _grids.begin()) return nullptr;
+    const auto& [firstId, grid] = *--set;
+    const uint32_t index = id - firstId;
+    if (index >= grid.count) return nullptr;
+    // Ids run along the rows from the top; a part is placed from the bottom.
+    const Vec2 place(index % grid.columns, grid.rows - 1 - static_cast<int>(index / grid.columns));
+    // Half a pixel in from every edge, so that filtering takes nothing from the next tile.
+    const Size inner{grid.cell.width - 1 / PixelsPerPoint, grid.cell.height - 1 / PixelsPerPoint};
+    const Picture part = grid.whole.part(Rect::around(place * grid.cell.vec() + grid.cell.centre(), inner));
+    return &(_kinds[id] = {part, grid.tile});
+}
+
+Ref<TileLayer> TmxReader::readLayer(pugi::xml_node element) {
     const auto data = element.child("data");
     if (std::string_view(data.attribute("encoding").value()) != "csv") return nullptr;
 
@@ -107,15 +118,15 @@ Ref<TileLayer> TmxReader::readLayer(pugi::xml_node element) const {
     return layer;
 }
 
-Ref<Sprite> TmxReader::makeTile(uint32_t cell) const {
+Ref<Sprite> TmxReader::makeTile(uint32_t cell) {
     if (cell == 0) return nullptr;
-    const auto kind = _kinds.find(cell & TileIdBits);
-    if (kind == _kinds.end()) {
+    const TileKind* kind = kindOf(cell & TileIdBits);
+    if (!kind) {
         reportMissing(_file.string(), "a tile is in no tile set");
         return nullptr;
     }
-    auto tile = make<Sprite>(kind->second.picture);
-    tile->setSize(kind->second.size);
+    auto tile = make<Sprite>(kind->picture);
+    tile->setSize(kind->size);
     tile->setFlippedX(cell & FlippedX);
     tile->setFlippedY(cell & FlippedY);
     return tile;

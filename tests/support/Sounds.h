@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -12,14 +13,25 @@ class Sounds {
 public:
     Sounds() {
         setenv("SDL_AUDIODRIVER", "none", 1);
-        // A WAV file: mono, 8 bits, 4096 samples a second.
-        const char header[] = "RIFF\x24\0\x08\0WAVEfmt \x10\0\0\0\1\0\1\0\0\x10\0\0\0\x10\0\0\1\0\x08\0data\0\0\x08\0";
-        const std::string wave = std::string(header, sizeof header - 1) + std::string(0x80000, '\x80');
+        const std::string wave = waveFile(8192, 1, 0x100000);
         folder.write("a.mp3", wave);
         folder.write("b.mp3", wave);
         eng::files::setSearchPaths({folder.path()});
     }
     ~Sounds() { eng::audio::shutDown(); }
+
+    // A WAV file of 8-bit samples, silent.
+    static std::string waveFile(uint32_t rate, uint16_t channels, uint32_t bytes) {
+        const auto number = [](uint32_t value, int count) {
+            std::string out;
+            for (int i = 0; i < count; ++i) out += static_cast<char>(value >> 8 * i);
+            return out;
+        };
+        constexpr uint32_t HeaderBytes = 36, Pcm = 1, Bits = 8;
+        return "RIFF" + number(HeaderBytes + bytes, 4) + "WAVEfmt " + number(16, 4) + number(Pcm, 2) +
+               number(channels, 2) + number(rate, 4) + number(rate * channels, 4) + number(channels, 2) +
+               number(Bits, 2) + "data" + number(bytes, 4) + std::string(bytes, '\x80');
+    }
 
     TempDir folder;
 };

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <latch>
 
 #include "engine/base/Events.h"
@@ -65,12 +66,41 @@ TEST(Files, TheFirstFolderWinsAndNoNameLeadsOutside) {
     EXPECT_THAT(missingNames(), ElementsAre("../secret.txt", "broken.json"));
 }
 
+TEST(Files, AFileLargerThanAnyOfItsKindIsBrokenWithoutBeingRead) {
+    const TempDir dir;
+    // Sparse: a terabyte that takes nothing on the disk, and that reading whole would take in memory.
+    dir.write("huge.png", "\x89PNG");
+    std::filesystem::resize_file(dir.path() / "huge.png", uintmax_t{1} << 40);
+    dir.write("long.json", "");
+    std::filesystem::resize_file(dir.path() / "long.json", files::largestFile(files::Kind::Text) + 1);
+    files::setSearchPaths({dir.path()});
+    forgetMissing();
+
+    EXPECT_FALSE(files::read("huge.png", files::Kind::Picture));
+    EXPECT_FALSE(files::read("long.json"));
+    EXPECT_THAT(missingNames(), ElementsAre("huge.png", "long.json"));
+    EXPECT_EQ(files::read("long.json", files::Kind::Picture)->size(), files::largestFile(files::Kind::Text) + 1)
+        << "a larger kind holds it";
+}
+
 TEST(Tasks, BackgroundWorkIsPendingUntilItsCompletionHasRunOnTheMainThread) {
     std::thread::id worker, completer;
     runInBackground([&] { worker = std::this_thread::get_id(); }, [&] { completer = std::this_thread::get_id(); });
     while (PendingWork::any()) runMainThreadTasks();
     EXPECT_NE(worker, std::this_thread::get_id());
     EXPECT_EQ(completer, std::this_thread::get_id());
+}
+
+TEST(Tasks, WorkThatRunsOutOfMemoryIsAFailureOfItsOwnAndTheLoadersGoOn) {
+    int completed = 0;
+    std::atomic<int> worked = 0;
+    for (int i = 0; i < 8; ++i) {
+        runInBackground([] { throw std::bad_alloc(); }, [&] { ++completed; });
+        runInBackground([&] { ++worked; }, [&] { ++completed; });
+    }
+    while (PendingWork::any()) runMainThreadTasks();
+    EXPECT_EQ(completed, 16);
+    EXPECT_EQ(worked, 8);
 }
 
 // Work loaded ahead, which here never ends until it is let go, leaves threads free for work that a screen waits for:

@@ -1,5 +1,7 @@
 #include <zlib.h>
 
+#include <sys/resource.h>
+
 #include <fstream>
 #include <random>
 
@@ -12,6 +14,7 @@
 #include "engine/widgets/Text.h"
 #include "tests/engine/EngineTest.h"
 #include "tests/support/LogRecorder.h"
+#include "tests/support/Memory.h"
 
 namespace eng {
 namespace {
@@ -21,6 +24,21 @@ using testing::ElementsAre;
 std::string bigEndian(uint32_t value) {
     return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
             static_cast<char>(value)};
+}
+
+std::string deflated(const std::string& bytes) {
+    uLongf size = compressBound(bytes.size());
+    std::string compressed(size, '\0');
+    compress(reinterpret_cast<Bytef*>(compressed.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()),
+             bytes.size());
+    compressed.resize(size);
+    return compressed;
+}
+
+std::string chunk(const std::string& type, const std::string& data) {
+    const std::string checked = type + data;
+    const auto check = crc32(0, reinterpret_cast<const Bytef*>(checked.data()), checked.size());
+    return bigEndian(data.size()) + checked + bigEndian(check);
 }
 
 // A PNG as the baker writes it: RGBA, every row with the same filter, the data spread over several chunks.
@@ -33,17 +51,8 @@ std::string bakedPng(int width, int height, const std::function<Color(int, int)>
             rows += {static_cast<char>(c.r), static_cast<char>(c.g), static_cast<char>(c.b), static_cast<char>(c.a)};
         }
     }
-    uLongf size = compressBound(rows.size());
-    std::string compressed(size, '\0');
-    compress(reinterpret_cast<Bytef*>(compressed.data()), &size, reinterpret_cast<const Bytef*>(rows.data()),
-             rows.size());
-    compressed.resize(size);
+    const std::string compressed = deflated(rows);
 
-    const auto chunk = [](const std::string& type, const std::string& data) {
-        const std::string checked = type + data;
-        const auto check = crc32(0, reinterpret_cast<const Bytef*>(checked.data()), checked.size());
-        return bigEndian(data.size()) + checked + bigEndian(check);
-    };
     using namespace std::string_literals;
     std::string png =
         "\x89PNG\r\n\x1a\n"s + chunk("IHDR", bigEndian(width) + bigEndian(height) + "\x08\x06\x00\x00\x00"s);
@@ -329,37 +338,65 @@ const std::string TwoColourJpeg = []() {
         "\x12\x1A\xAA\x13\x5E\x03\xFF\xD9"s;
 }();
 
-// The address sanitizer's own records of a block of a gigabyte take memory of their own.
-#ifdef __SANITIZE_ADDRESS__
-constexpr bool PeakIsOurs = false;
-#else
-constexpr bool PeakIsOurs = true;
-#endif
-
-// The most memory that the process has held at once since it was last asked.
-size_t peakResidentBytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with("VmHWM:")) return std::stoul(line.substr(line.find_first_of("0123456789"))) << 10;
-    return 0;
+// A PNG of the largest side that a texture may have, of that colour kind, whose image data is `data`.
+std::string largestPng(uint8_t kind, std::string_view data) {
+    const auto chunk = [](std::string_view type, std::string_view content) {
+        const auto length = static_cast<uint32_t>(content.size());
+        return std::string{char(length >> 24), char(length >> 16), char(length >> 8), char(length)} +
+               std::string(type) + std::string(content) + std::string(4, '\0');
+    };
+    using namespace std::string_literals;
+    const std::string header = "\0\0\x40\0\0\0\x40\0\x08"s + char(kind) + "\0\0\0"s;
+    return "\x89PNG\r\n\x1a\n"s + chunk("IHDR", header) + chunk("IDAT", data) + chunk("IEND", "");
 }
+
+// As long as a gigabyte of pixels could be packed into, after a zlib header.
+std::string junkAsLongAsAGigabyteOfPixels() {
+    std::string junk = "\x78\x9c";
+    std::minstd_rand random(7);
+    while (junk.size() < 1'100'000) junk += static_cast<char>(random());
+    return junk;
+}
+
+// A grey progressive JPEG of the largest side, of a few hundred bytes: it has no scan of the blocks' mean values, which
+// the decoder lets pass, and one scan of the rest whose every code says that the next 32,767 blocks hold nothing.
+std::string largestProgressiveJpeg() {
+    using namespace std::string_literals;
+    const std::string quantities = "\xFF\xDB\x00\x43\x00"s + std::string(64, '\x01');
+    const std::string frame = "\xFF\xC2\x00\x0B\x08\x40\x00\x40\x00\x01\x01\x11\x00"s;
+    // One code, of one bit: a run of 2^14 empty blocks and as many more as the next 14 bits say.
+    const std::string table = "\xFF\xC4\x00\x14\x10\x01"s + std::string(15, '\0') + "\xE0"s;
+    const std::string scan = "\xFF\xDA\x00\x08\x01\x01\x00\x01\x3F\x00"s;
+    constexpr int BlocksPerRun = 32767, Blocks = (1 << 11) * (1 << 11), CodeBits = 15;
+    std::vector<bool> bits;
+    for (int runs = 0; runs * BlocksPerRun < Blocks; ++runs) {
+        bits.push_back(false);
+        bits.insert(bits.end(), CodeBits - 1, true);
+    }
+    bits.resize((bits.size() + 7) / 8 * 8, true);
+    std::string data;
+    for (size_t at = 0; at < bits.size(); at += 8) {
+        char byte = 0;
+        for (size_t bit = 0; bit < 8; ++bit) byte = static_cast<char>(byte << 1 | bits[at + bit]);
+        data += byte;
+        if (byte == '\xFF') data += '\0';  // a marker's byte within the data is followed by a zero
+    }
+    return "\xFF\xD8"s + quantities + frame + table + scan + data + "\xFF\xD9"s;
+}
+
+// As on a GL that holds the largest side that any is taken at, for as long as it lives; then the game's own side again.
+struct GlOfTheLargestSide {
+    GlOfTheLargestSide() { setLargestTexture(1 << 14); }
+    ~GlOfTheLargestSide() { setLargestTexture(LargestPictureSide); }
+};
 
 // The headers claim the largest side that a texture may have; the bodies hold a few bytes, or are cut short, or are
 // junk as long as a gigabyte of pixels could be packed into.
 TEST_F(Drawing, APictureThatCannotBeDecodedIsAMissingOneAndTakesNoMemoryForItsSize) {
     const auto png = [](uint8_t kind, std::string_view data = "\x78\x9c spoilt deflate") {
-        const auto chunk = [](std::string_view type, std::string_view content) {
-            const auto length = static_cast<uint32_t>(content.size());
-            return std::string{char(length >> 24), char(length >> 16), char(length >> 8), char(length)} +
-                   std::string(type) + std::string(content) + std::string(4, '\0');
-        };
-        using namespace std::string_literals;
-        const std::string header = "\0\0\x40\0\0\0\x40\0\x08"s + char(kind) + "\0\0\0"s;
-        return "\x89PNG\r\n\x1a\n"s + chunk("IHDR", header) + chunk("IDAT", data) + chunk("IEND", "");
+        return largestPng(kind, data);
     };
-    std::string junk = "\x78\x9c";
-    std::minstd_rand random(7);
-    while (junk.size() < 1'100'000) junk += static_cast<char>(random());
+    const std::string junk = junkAsLongAsAGigabyteOfPixels();
     std::string hugeJpeg = TwoColourJpeg;
     const std::string frame("\xFF\xC0\x00\x11\x08", 5);
     hugeJpeg.replace(hugeJpeg.find(frame) + frame.size(), 4, std::string("\x40\x00\x40\x00", 4));
@@ -368,13 +405,15 @@ TEST_F(Drawing, APictureThatCannotBeDecodedIsAMissingOneAndTakesNoMemoryForItsSi
         {"palette.png", png(3)},  // only the general decoder reads these
         {"junk.png", png(6, junk)},
         {"huge.jpg", hugeJpeg},
+        {"progressive.jpg", largestProgressiveJpeg()},
         {"cut.jpg", TwoColourJpeg.substr(0, TwoColourJpeg.size() - 8)},  // within the data of the rows
     };
     textures::uploadOnArrival(true);
     render();
+    const GlOfTheLargestSide gl;  // once the view is open
     const size_t before = Texture::totalBytes();
     const LogRecorder log;
-    std::ofstream("/proc/self/clear_refs") << "5";  // the peak is counted again from here
+    countPeakAgain();
     const size_t peakBefore = peakResidentBytes();
     std::vector<Ref<Texture>> held;
     for (const auto& [file, bytes] : broken) {
@@ -397,9 +436,72 @@ TEST_F(Drawing, APictureThatCannotBeDecodedIsAMissingOneAndTakesNoMemoryForItsSi
     EXPECT_EQ(director().renderer().drawCalls(), 0);
     EXPECT_FALSE(textures::isAwaited());
     EXPECT_THAT(missingNames(),
-                testing::UnorderedElementsAre("rgba.png", "palette.png", "junk.png", "huge.jpg", "cut.jpg"));
+                testing::UnorderedElementsAre("rgba.png", "palette.png", "junk.png", "huge.jpg", "progressive.jpg",
+                                              "cut.jpg"));
     EXPECT_FALSE(textures::get("huge.jpg")) << "not tried again";
     textures::uploadOnArrival(false);
+}
+
+TEST_F(Drawing, APictureLargerThanTheGlsLargestTextureIsBrokenBeforeItIsDecoded) {
+    // The view's GL holds far more than the game's own side, which is taken.
+    render();
+    writePicture("longest.png", LargestPictureSide, 1, [](int, int) { return Red; });
+    writePicture("longer.png", 1, LargestPictureSide + 1, [](int, int) { return Red; });
+    EXPECT_TRUE(textures::get("longest.png"));
+    EXPECT_FALSE(Bitmap::load("longer.png"));
+
+    writePicture("wide.png", 64, 16, [](int, int) { return Red; });
+    writePicture("tall.png", 16, 64, [](int, int) { return Red; });
+    writePicture("fits.png", 32, Red);
+    setLargestTexture(32);
+    EXPECT_FALSE(textures::get("wide.png"));
+    EXPECT_FALSE(textures::get("tall.png"));
+    EXPECT_FALSE(Bitmap::load("wide.png"));
+    EXPECT_TRUE(textures::get("fits.png"));
+    setLargestTexture(LargestPictureSide);
+    EXPECT_THAT(missingNames(), testing::ElementsAre("longer.png", "tall.png", "wide.png"));
+}
+
+// Where the system gives no memory for a picture that could be read, it is a broken one; on a loader thread too.
+TEST(Pictures, APictureForWhichNoMemoryCanBeHadIsBroken) {
+    if (!PeakIsOurs) GTEST_SKIP() << "the address sanitizer reserves more room than the limit leaves";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const GlOfTheLargestSide gl;
+    const std::string rgba = largestPng(6, junkAsLongAsAGigabyteOfPixels());
+    const auto decodeInLittleRoom = [&] {
+        forgetMissing();
+        // Room for a quarter of the picture's gigabyte, beyond what the process has taken.
+        std::ifstream status("/proc/self/status");
+        std::string line;
+        while (std::getline(status, line) && !line.starts_with("VmSize:")) {}
+        const rlim_t taken = std::stoul(line.substr(line.find_first_of("0123456789"))) << 10;
+        const rlimit limit{taken + (rlim_t{256} << 20), RLIM_INFINITY};
+        setrlimit(RLIMIT_AS, &limit);
+        std::optional<Bitmap> decoded;
+        std::atomic<bool> done = false;
+        runInBackground([&] { decoded = Bitmap::decode(rgba, "rgba.png"); }, [&] { done = true; });
+        while (!done) runMainThreadTasks();
+        std::exit(!decoded && missingNames() == std::vector<std::string>{"rgba.png"} ? 0 : 1);
+    };
+    EXPECT_EXIT(decodeInLittleRoom(), testing::ExitedWithCode(0), "");
+}
+
+// Through the general decoder, converted a band of rows at a time: bands of red, and of the palette's entry that the
+// file makes clear, across the bands' edges.
+TEST(Pictures, APalettesPictureHasItsColoursAndItsClearEntryInEveryRow) {
+    using namespace std::string_literals;
+    constexpr int Width = 3, Height = 150, Stripe = 70;
+    std::string rows;
+    for (int y = 0; y < Height; ++y) rows += '\0' + std::string(Width, static_cast<char>(y / Stripe % 2));
+    const std::string png = "\x89PNG\r\n\x1a\n"s +
+                            chunk("IHDR", bigEndian(Width) + bigEndian(Height) + "\x08\x03\x00\x00\x00"s) +
+                            chunk("PLTE", "\xFF\x00\x00\x00\x00\xFF"s) + chunk("tRNS", "\xFF\x00"s) +
+                            chunk("IDAT", deflated(rows)) + chunk("IEND", "");
+    const auto decoded = Bitmap::decode(png, "palette.png");
+    ASSERT_TRUE(decoded);
+    for (const int y : {0, 63, 64, 69, 70, 127, 128, 139, 140, 149}) {
+        EXPECT_EQ(decoded->at(Width - 1, y), y / Stripe % 2 ? Color::Clear : Color(255, 0, 0)) << y;
+    }
 }
 
 TEST(BakedPictures, DecodeAsAnyPngDoesAndDamagedOnesFailCleanly) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <span>
 
 #include "engine/base/Log.h"
 #include "engine/base/Tasks.h"
@@ -36,6 +37,33 @@ TEST(Audio, ReportsSoundsThatAreMissingOrBroken) {
     playMusic("broken.mp3");
     EXPECT_EQ(playingMusic(), "");
     EXPECT_THAT(missingNames(), testing::ElementsAre("absent.mp3", "broken.mp3"));
+}
+
+TEST(Audio, ASoundThatTheMixerCannotConvertSoundlyIsBrokenForEffectsAndMusicAlike) {
+    const Sounds sounds;
+    std::string adpcm = Sounds::waveFile(22050, 1, 4096);
+    adpcm[20] = 2;
+    const std::pair<const char*, std::string> refused[] = {
+        {"slow.wav", Sounds::waveFile(1, 1, 12 << 10)},       // its conversion's size overflowed in the mixer
+        {"crowded.wav", Sounds::waveFile(44100, 3, 4096)},    // more channels than stereo
+        {"shrill.wav", Sounds::waveFile(384000, 1, 4096)},    // above any rate that is recorded
+        {"adpcm.wav", adpcm},                                 // compressed samples, whose size the header cannot tell
+        {"long.wav", Sounds::waveFile(8000, 1, 2 << 20)},     // an effect of some 100 MB once converted
+    };
+    for (const auto& [file, bytes] : refused) {
+        sounds.folder.write(file, bytes);
+        forgetMissing();
+        EXPECT_EQ(playEffect(file), NoEffect) << file;
+        EXPECT_THAT(missingNames(), testing::ElementsAre(file));
+    }
+    for (const auto& [file, bytes] : std::span(refused).first(4)) {
+        playMusic(file);
+        EXPECT_EQ(playingMusic(), "") << file;
+    }
+    // The long one streams as music; the first sounds still play.
+    playMusic("long.wav");
+    EXPECT_EQ(playingMusic(), "long.wav");
+    EXPECT_NE(playEffect("a.mp3"), NoEffect);
 }
 
 TEST(Audio, AnEffectReadInTheBackgroundPlaysOnceTheFileHasGone) {

@@ -1,6 +1,7 @@
 #include "engine/tilemap/TileMap.h"
 
 #include "tests/engine/EngineTest.h"
+#include "tests/support/Memory.h"
 
 namespace eng {
 namespace {
@@ -53,6 +54,31 @@ TEST_F(TileMaps, GivesObjectsFromTheBottomLeft) {
     EXPECT_TRUE(wall.flag("up"));
     EXPECT_FALSE(wall.flag("left") || wall.flag("down"));
     EXPECT_TRUE(map->objects("exit").empty());
+}
+
+TEST_F(TileMaps, ATileSetCostsWhatItsCellsUseAndNotWhatItClaims) {
+    // Each set claims a grid of 256 x 256 tiles over the same picture of two.
+    std::string sets;
+    constexpr int Sets = 200, Claimed = 256 * 256;
+    for (int set = 0; set < Sets; ++set) {
+        sets += fmt::format(R"(<tileset firstgid="{}" tilewidth="100" tileheight="80">)"
+                            R"(<image source="grid.png" width="25600" height="20480"/></tileset>)",
+                            1 + set * Claimed);
+    }
+    const uint32_t last = 1 + (Sets - 1) * Claimed;
+    const std::string text = fmt::format(R"(<map orientation="orthogonal" width="2" height="1" tilewidth="100"
+        tileheight="80">{}<layer name="map"><data encoding="csv">{},{}</data></layer></map>)",
+                                         sets, last, last + Claimed);
+    countPeakAgain();
+    const size_t peakBefore = peakResidentBytes();
+    TileMap* map = load(text);
+    if (PeakIsOurs) {
+        EXPECT_LT(peakResidentBytes(), peakBefore + (size_t{64} << 20)) << "13 million tiles are claimed";
+    }
+    ASSERT_EQ(map->columns(), 2);
+    EXPECT_TRUE(map->layer("map")->tileAt(0, 0));
+    EXPECT_FALSE(map->layer("map")->tileAt(1, 0)) << "past the last set's tiles";
+    EXPECT_THAT(missingNames(), testing::ElementsAre("maps/a.tmx"));
 }
 
 TEST_F(TileMaps, ABrokenMapIsReportedAndEmpty) {
