@@ -84,13 +84,27 @@ std::optional<Movement> readMovement(const Json& json, size_t boneCount) {
     return movement;
 }
 
-// Nothing when a parent does not exist or a bone is its own ancestor.
+// Nothing when a parent does not exist or a bone is its own ancestor. Each bone's depth is found once, from the
+// nearest ancestor whose depth is known, so that a long chain costs no more than its length.
 std::optional<std::vector<size_t>> orderByDepth(const std::vector<ArmatureData::Bone>& bones) {
-    std::vector<size_t> depths(bones.size()), order(bones.size());
+    constexpr size_t Unknown = SIZE_MAX, OnTheWay = SIZE_MAX - 1;
+    std::vector<size_t> depths(bones.size(), Unknown), order(bones.size()), way;
     for (size_t index = 0; index < bones.size(); ++index) {
-        for (int above = bones[index].parent; above >= 0; above = bones[above].parent) {
-            if (static_cast<size_t>(above) >= bones.size() || ++depths[index] >= bones.size()) return std::nullopt;
+        size_t depth = 0;  // of the last bone on the way
+        for (size_t bone = index;;) {
+            if (depths[bone] == OnTheWay) return std::nullopt;
+            if (depths[bone] != Unknown) {
+                depth = depths[bone] + 1;
+                break;
+            }
+            depths[bone] = OnTheWay;
+            way.push_back(bone);
+            const int parent = bones[bone].parent;
+            if (parent < 0) break;
+            if (static_cast<size_t>(parent) >= bones.size()) return std::nullopt;
+            bone = static_cast<size_t>(parent);
         }
+        for (; !way.empty(); way.pop_back()) depths[way.back()] = depth++;
     }
     std::iota(order.begin(), order.end(), 0);
     std::ranges::stable_sort(order, {}, [&](size_t index) { return depths[index]; });
