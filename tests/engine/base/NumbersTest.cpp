@@ -30,7 +30,8 @@ TEST_F(AssetNumbers, ANumberOutsideItsRangeIsABrokenAssetAndTheRestPlays) {
     writeStripes("dot.png", {Color::White});
     // Laid out as for drawing.
     const auto labelSize = [](const std::string& file) {
-        const Text& label = layouts::load(file)->get<Text>(7);
+        const Ref<Widget> root = layouts::load(file);
+        const Text& label = root->get<Text>(7);
         EXPECT_LE(label.textExtent().height, 20);
         return label.style().size;
     };
