@@ -61,6 +61,7 @@ private:
 class Sequence : public Composite {
 public:
     static constexpr int Endless = std::numeric_limits<int>::max();
+    static constexpr float ShortestRound = 1e-3f;  // seconds; a frame is 16.7 ms
 
     Sequence(Actions steps, int rounds) : Composite(std::move(steps)), _rounds(rounds) {}
 
@@ -92,8 +93,9 @@ private:
                 }
             }
             _parts[_index]->start(target());
-            // An endless round that takes no time runs once a frame.
-            if (_index == 0 && _rounds == Endless && (dt <= 0 || duration() == 0)) return 0;
+            // An endless round that takes no time runs once a frame; so does one too short for the frame's time to
+            // tell it from none, which would never use that time up.
+            if (_index == 0 && _rounds == Endless && (dt <= 0 || duration() < ShortestRound)) return 0;
         }
     }
 

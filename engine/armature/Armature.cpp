@@ -83,7 +83,10 @@ void Armature::update(float dt) {
     if (!std::exchange(_started, true) && (!send(MovementEvent::Start) || !_playing)) return;
     if (!_movement) return finish();
 
-    _frame += dt * _speed * _movement->rate;
+    // However long the frame or high the speed, a movement goes a few rounds at most: the rounds between are skipped,
+    // and each step of the loop below takes a whole round off.
+    constexpr float MostRoundsAFrame = 16;
+    _frame += std::fmin(dt * _speed * _movement->rate, MostRoundsAFrame * static_cast<float>(_movement->frames));
     while (sendFrameEvents() && _playing && _frame >= _movement->frames) {
         if (!_loops) return finish();
         _frame -= _movement->frames;

@@ -10,6 +10,9 @@ constexpr std::array<const char*, BonePose::ChannelCount> ChannelNames{"x",     
                                                                        "opacity", "red", "green", "blue",   "picture"};
 constexpr std::array EaseNames{"linear", "smooth", "in", "out", "jump"};
 
+// A movement outside these is broken: the game's own run 1 to 240 frames at 16.8 to 240 frames a second.
+constexpr Range Frames{1, 10'000}, Rates{1, 1000};
+
 // The number of names when it is none of them.
 size_t indexIn(const auto& names, const std::string& name) { return std::ranges::find(names, name) - names.begin(); }
 
@@ -56,13 +59,18 @@ std::optional<Track> readTrack(const Json& json, size_t boneCount) {
     return track;
 }
 
+// The usual value when absent, and NaN, which breaks the movement, when outside the range.
+float numberOf(const Json& json, Range range, float usual) { return json.asFloatIn(range, json ? NAN : usual); }
+
 std::optional<Movement> readMovement(const Json& json, size_t boneCount) {
     Movement movement;
     movement.name = json["name"].asString();
-    movement.frames = json["frames"].asInt(movement.frames);
-    movement.rate = json["rate"].asFloat(movement.rate);
+    const float frames = numberOf(json["frames"], Frames, static_cast<float>(movement.frames));
+    const float rate = numberOf(json["rate"], Rates, movement.rate);
+    if (std::isnan(frames) || std::isnan(rate)) return std::nullopt;
+    movement.frames = static_cast<int>(frames);
+    movement.rate = rate;
     movement.loops = json["loop"].asBool();
-    if (movement.frames < 1 || movement.rate <= 0) return std::nullopt;
     for (const auto& event : json["events"].items()) {
         const float frame = std::clamp<float>(event.at(0).asFloat(), 0, movement.frames);
         movement.events.push_back({frame, event.at(1).asString()});
@@ -76,13 +84,27 @@ std::optional<Movement> readMovement(const Json& json, size_t boneCount) {
     return movement;
 }
 
-// Nothing when a parent does not exist or a bone is its own ancestor.
+// Nothing when a parent does not exist or a bone is its own ancestor. Each bone's depth is found once, from the
+// nearest ancestor whose depth is known, so that a long chain costs no more than its length.
 std::optional<std::vector<size_t>> orderByDepth(const std::vector<ArmatureData::Bone>& bones) {
-    std::vector<size_t> depths(bones.size()), order(bones.size());
+    constexpr size_t Unknown = SIZE_MAX, OnTheWay = SIZE_MAX - 1;
+    std::vector<size_t> depths(bones.size(), Unknown), order(bones.size()), way;
     for (size_t index = 0; index < bones.size(); ++index) {
-        for (int above = bones[index].parent; above >= 0; above = bones[above].parent) {
-            if (static_cast<size_t>(above) >= bones.size() || ++depths[index] >= bones.size()) return std::nullopt;
+        size_t depth = 0;  // of the last bone on the way
+        for (size_t bone = index;;) {
+            if (depths[bone] == OnTheWay) return std::nullopt;
+            if (depths[bone] != Unknown) {
+                depth = depths[bone] + 1;
+                break;
+            }
+            depths[bone] = OnTheWay;
+            way.push_back(bone);
+            const int parent = bones[bone].parent;
+            if (parent < 0) break;
+            if (static_cast<size_t>(parent) >= bones.size()) return std::nullopt;
+            bone = static_cast<size_t>(parent);
         }
+        for (; !way.empty(); way.pop_back()) depths[way.back()] = depth++;
     }
     std::iota(order.begin(), order.end(), 0);
     std::ranges::stable_sort(order, {}, [&](size_t index) { return depths[index]; });

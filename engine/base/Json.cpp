@@ -9,7 +9,15 @@
 #include "engine/base/Log.h"
 
 namespace eng {
+
+struct Json::Source {
+    rapidjson::Document document;
+    std::string file;
+};
+
 namespace {
+
+constexpr Range AnyFloat{-std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
 
 using rapidjson::SizeType;
 
@@ -39,13 +47,15 @@ struct DepthBound {
 Json Json::load(const std::string& file) {
     const auto text = files::read(file);
     if (!text) return {};
-    Json json = parse(*text);
+    Json json = parse(*text, file);
     if (!json) reportMissing(file, "not JSON, or nested too deep");
     return json;
 }
 
-Json Json::parse(const std::string& text) {
-    auto document = std::make_shared<rapidjson::Document>();
+Json Json::parse(const std::string& text) { return parse(text, {}); }
+
+Json Json::parse(const std::string& text, std::string file) {
+    auto source = std::make_shared<Source>(rapidjson::Document(), std::move(file));
     // Iterative, so that the parse itself takes no stack for the depth.
     bool parsed = false;
     const auto read = [&](rapidjson::Document& target) {
@@ -54,15 +64,18 @@ Json Json::parse(const std::string& text) {
         parsed = !rapidjson::Reader().Parse<rapidjson::kParseIterativeFlag>(stream, bound).IsError();
         return parsed;
     };
-    document->Populate(read);
+    source->document.Populate(read);
     Json json;
-    if (parsed) json._value = std::move(document);
+    if (!parsed) return json;
+    json._file = &source->file;
+    json._value = {source, &source->document};
     return json;
 }
 
 Json Json::part(const rapidjson::Value& value) const {
     Json json;
     json._value = {_value, &value};
+    json._file = _file;
     return json;
 }
 
@@ -101,15 +114,36 @@ int Json::asInt(int fallback) const {
                       : fallback;
 }
 
-float Json::asFloat(float fallback) const { return isNumber() ? static_cast<float>(_value->GetDouble()) : fallback; }
+float Json::asFloat(float fallback) const { return asFloatIn(AnyFloat, fallback); }
+
+std::optional<double> Json::numberIn(Range range) const {
+    if (!isNumber()) return std::nullopt;
+    if (range.contains(_value->GetDouble())) return _value->GetDouble();
+    if (!_file->empty()) reportMissing(*_file, "a number out of its range");
+    return std::nullopt;
+}
+
+int Json::asIntIn(Range range, int fallback) const {
+    const auto number = numberIn(range);
+    return number ? static_cast<int>(*number) : fallback;
+}
+
+float Json::asFloatIn(Range range, float fallback) const {
+    // Within a float's own range, so that the conversion is defined.
+    range = {std::max(range.least, AnyFloat.least), std::min(range.most, AnyFloat.most)};
+    const auto number = numberIn(range);
+    return number ? static_cast<float>(*number) : fallback;
+}
 
 bool Json::asBool(bool fallback) const { return _value && _value->IsBool() ? _value->GetBool() : fallback; }
 
 std::string Json::asString(std::string fallback) const { return isString() ? _value->GetString() : fallback; }
 
-Vec2 Json::asVec2(Vec2 fallback) const {
-    if (isNumber()) return Vec2(asFloat());
-    return {at(0).asFloat(fallback.x), at(1).asFloat(fallback.y)};
+Vec2 Json::asVec2(Vec2 fallback) const { return asVec2In(AnyFloat, fallback); }
+
+Vec2 Json::asVec2In(Range range, Vec2 fallback) const {
+    if (isNumber()) return Vec2(asFloatIn(range, fallback.x));
+    return {at(0).asFloatIn(range, fallback.x), at(1).asFloatIn(range, fallback.y)};
 }
 
 Size Json::asSize(Size fallback) const {

@@ -17,6 +17,8 @@ struct Varying {
 // What a particle file says. The settings are described in docs/assets/particles.md.
 struct ParticleSpec {
     static constexpr float Forever = std::numeric_limits<float>::infinity();
+    // That one system shows at once.
+    static constexpr int MostParticles = 1000;
 
     std::string picture;
     Color startColour, endColour;
@@ -28,7 +30,8 @@ struct ParticleSpec {
     Varying life{1}, radius, angle, speed, outward, sway, size{16}, grow{1}, turn, spin;
     bool align = false, additive = false, attached = false;
 
-    // A file is read once. One that is missing or broken is reported.
+    // A file is read once. One that is missing or broken is reported; so is one with a number outside the range in
+    // which it means something, which keeps its usual value.
     static std::optional<ParticleSpec> load(const std::string& file);
 };
 

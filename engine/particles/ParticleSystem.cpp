@@ -5,7 +5,6 @@
 namespace eng {
 namespace {
 
-constexpr size_t MostParticles = 1000;
 constexpr float FadeOutShare = 0.45f;
 constexpr float SwayDegreesPerSecond = 110;
 constexpr Varying AnyDirection{0, 180};
@@ -25,6 +24,12 @@ Ref<ParticleSystem> ParticleSystem::create(const std::string& file) {
     auto system = make<ParticleSystem>(ParticleSpec::load(file).value_or(ParticleSpec{.duration = 0}));
     system->setName(file);
     return system;
+}
+
+void ParticleSystem::limit(float seconds, int particles) {
+    _spec.duration = std::min(_spec.duration, seconds);
+    _longestLife = seconds;
+    _mostParticles = std::clamp(particles, 0, ParticleSpec::MostParticles);
 }
 
 void ParticleSystem::describe(NodeInfo& info) const {
@@ -47,7 +52,7 @@ void ParticleSystem::emit(float dt) {
     if (!std::exchange(_started, true)) {
         _lastPosition = position();
         // Each takes its own slice of the angle, or a small burst would come out lopsided.
-        const int count = static_cast<int>(std::min(_spec.burst, float(MostParticles)));
+        const int count = static_cast<int>(std::min(_spec.burst, float(_mostParticles)));
         for (int born = 0; born < count; ++born) {
             const float slice = _spec.angle.spread / float(count);
             spawn(position(), {_spec.angle.mean + slice * float(2 * born + 1 - count), slice}, 0);
@@ -55,7 +60,7 @@ void ParticleSystem::emit(float dt) {
     }
     const float emitting = std::clamp(_spec.duration - _elapsed, 0.f, dt);
     _elapsed += dt;
-    _owed = std::clamp(_owed + _spec.rate * emitting, 0.f, float(MostParticles));
+    _owed = std::clamp(_owed + _spec.rate * emitting, 0.f, float(_mostParticles));
     const int count = static_cast<int>(_owed);
     _owed -= float(count);
     // Births are spread over the frame and the way moved in it, so that a fast trail has no gaps.
@@ -67,13 +72,13 @@ void ParticleSystem::emit(float dt) {
 }
 
 void ParticleSystem::spawn(Vec2 birthplace, Varying angle, float age) {
-    if (_particles.size() >= MostParticles) return;
+    if (std::ssize(_particles) >= _mostParticles) return;
     const Vec2 outward = direction(pick(AnyDirection));
     const Vec2 inBox{pick({_spec.x, _spec.width / 2}), pick({_spec.y, _spec.height / 2})};
     _particles.push_back({.birthplace = birthplace,
                           .offset = inBox + outward * pick(_spec.radius),
                           .velocity = direction(pick(angle)) * pick(_spec.speed) + outward * pick(_spec.outward),
-                          .life = pick(_spec.life),
+                          .life = std::min(pick(_spec.life), _longestLife),
                           .size = pick(_spec.size),
                           .grow = pick(_spec.grow),
                           .turn = pick(_spec.turn),

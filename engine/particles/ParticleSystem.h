@@ -21,6 +21,9 @@ public:
     void setLife(float seconds) { _spec.life = {seconds}; }
     void setBlend(Blend blend) { _spec.additive = blend == Blend::Additive; }
     void setRemovesWhenFinished(bool removes) { _removesWhenFinished = removes; }
+    // Whatever its file says, it emits for `seconds` at most, none of its particles lives longer, and it shows no more
+    // than `particles` at once: so it finishes within twice that time.
+    void limit(float seconds, int particles);
 
     // It has stopped emitting and its last particle has gone.
     bool isFinished() const { return _started && _elapsed >= _spec.duration && _particles.empty(); }
@@ -55,6 +58,8 @@ private:
     Vec2 _lastPosition{0, 0};
     float _elapsed = 0;
     float _owed = 0;  // the part of a particle that is due but not yet born
+    float _longestLife = ParticleSpec::Forever;
+    int _mostParticles = ParticleSpec::MostParticles;
     bool _started = false;
     bool _removesWhenFinished = false;
 };

@@ -13,6 +13,9 @@
 namespace eng {
 namespace {
 
+// Room to spare over the game's own scenes, whose scales run from -1.55 to 3.
+constexpr Range FontSizes{1, TextBlock::LargestSize}, Scales{-100, 100}, Opacities{0, 255};
+
 std::map<int, Weak<StageNode>> g_nodesByTag;
 
 Ref<Node> makePicture(const std::string& name, const Json&) { return Sprite::create(name); }
@@ -29,7 +32,7 @@ Ref<Node> makeLayout(const std::string& file, const Json&) { return layouts::loa
 
 Ref<Node> makeText(const std::string& words, const Json& entry) {
     auto text = Text::create(words);
-    if (entry["fontSize"]) text->setFontSize(entry["fontSize"].asFloat());
+    if (entry["fontSize"]) text->setFontSize(entry["fontSize"].asFloatIn(FontSizes, text->style().size));
     return text;
 }
 
@@ -56,11 +59,11 @@ Ref<StageNode> build(const Json& entry) {
 void StageNode::read(const Json& entry) {
     setTag(entry["tag"].asInt(NoTag));
     setPosition(entry["at"].asVec2());
-    setScale(entry["scale"].asVec2({1, 1}));
+    setScale(entry["scale"].asVec2In(Scales, {1, 1}));
     setRotation(entry["rotation"].asFloat());
     setZOrder(entry["z"].asInt());
     setVisible(entry["visible"].asBool(true));
-    setOpacity(entry["opacity"].asInt(255));
+    setOpacity(entry["opacity"].asIntIn(Opacities, 255));
 
     for (const auto& [key, makeRender] : RenderKinds) {
         Node* render = entry[key] ? addChild(makeRender(entry[key].asString(), entry)) : nullptr;

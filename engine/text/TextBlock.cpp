@@ -42,6 +42,13 @@ LineBreak breakLine(std::u32string_view text, const TextStyle& style, float widt
     return {text.size(), text.size(), pen, false};
 }
 
+void TextBlock::setStyle(const TextStyle& style) {
+    TextStyle held = style;
+    held.size = std::isnan(style.size) ? TextStyle{}.size : std::clamp(style.size, 0.f, LargestSize);
+    held.outline = std::isnan(style.outline) ? 0 : std::clamp(style.outline, 0.f, LargestOutline);
+    change(_style, held);
+}
+
 const TextBlock::Lines& TextBlock::lines() const {
     if (_lines) return *_lines;
     const std::u32string text = printable(_text);
@@ -49,8 +56,9 @@ const TextBlock::Lines& TextBlock::lines() const {
     const bool bounded = _area.width > 0 && _area.height > 0;
 
     for (TextStyle style = _style;; style.size = std::max(SmallestSize, style.size - 1)) {
-        const size_t room =
-            bounded ? std::max<size_t>(1, (_area.height + 1) / (style.size * fonts::LineHeight)) : SIZE_MAX;
+        // No more lines than there are characters, however small the size or tall the area.
+        const double fit = (double(_area.height) + 1) / (style.size * fonts::LineHeight);
+        const size_t room = bounded ? size_t(std::clamp(fit, 1.0, double(text.size()) + 1)) : SIZE_MAX;
         _lines = {{}, style.size};
         std::u32string_view rest = text;
         std::u32string_view lastLineOn;

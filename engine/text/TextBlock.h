@@ -33,11 +33,14 @@ class TextBlock {
 public:
     // Text that has to shrink to fit its area stops here, and is cut short with an ellipsis instead.
     static constexpr float SmallestSize = 13;
+    // Beyond these a text only costs more to lay out and draw, so a style is held to them; a size that is NaN is the
+    // usual one. The game's labels are of 13 to 34 points, outlined by 1 or 2.
+    static constexpr float LargestSize = 200, LargestOutline = 16;
 
     const std::string& text() const { return _text; }
     void setText(std::string text) { change(_text, std::move(text)); }
     const TextStyle& style() const { return _style; }
-    void setStyle(const TextStyle& style) { change(_style, style); }
+    void setStyle(const TextStyle& style);
     // With a width the text wraps; with a height too it shrinks, and then is cut, until it fits.
     Size area() const { return _area; }
     void setArea(Size area) { change(_area, area); }

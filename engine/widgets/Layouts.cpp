@@ -15,6 +15,11 @@
 namespace eng::layouts {
 namespace {
 
+// What the numbers of a layout can mean, with room to spare over the game's own layouts: fonts of 13 to 34 points,
+// outlines of 1 or 2, scales of 0.43 to 1.4, widgets up to 12,000 points long, animations of 1.6 s.
+constexpr Range FontSizes{1, TextBlock::LargestSize}, Outlines{0, TextBlock::LargestOutline}, Scales{-100, 100},
+    Lengths{0, 100'000}, Opacities{0, 255}, Percents{0, 100}, Shares{0, 1}, Seconds{0, 3600};
+
 struct Loaded {
     Json source;
     std::vector<std::string> textureFiles;
@@ -28,10 +33,15 @@ std::map<std::string, Loaded>& cache() {
     return *entries;
 }
 
+Size readSize(const Json& json) {
+    const Vec2 size = json.asVec2In(Lengths, {0, 0});
+    return {size.x, size.y};
+}
+
 TextStyle readTextStyle(const Json& json) {
-    return {.size = json["font"].asFloat(20),
+    return {.size = json["font"].asFloatIn(FontSizes, 20),
             .bold = json["bold"].asBool(true),
-            .outline = json["outline"].asFloat(),
+            .outline = json["outline"].asFloatIn(Outlines, 0),
             .outlineColor = json["outlineColor"].asColor(Color::Black),
             .align = json["align"].asVec2(anchor::Middle)};
 }
@@ -70,15 +80,15 @@ Ref<T> readScrolling(const Json& json) {
     if (direction == "horizontal") view->setDirection(ScrollDirection::Horizontal);
     if (direction == "both") view->setDirection(ScrollDirection::Both);
     view->setBounces(json["bounce"].asBool(true));
-    view->setSize(json["size"].asSize());
-    view->setInnerSize(json["inner"].asSize());
+    view->setSize(readSize(json["size"]));
+    view->setInnerSize(readSize(json["inner"]));
     return view;
 }
 
 Ref<Widget> readList(const Json& json) {
     const auto list = readScrolling<ListView>(json);
-    list->setItemMargin(json["gap"].asFloat());
-    list->setItemAlignment(json["itemAlign"].asFloat(0.5f));
+    list->setItemMargin(json["gap"].asFloatIn(Lengths, 0));
+    list->setItemAlignment(json["itemAlign"].asFloatIn(Shares, 0.5f));
     return list;
 }
 
@@ -102,7 +112,7 @@ Ref<Widget> readCheckBox(const Json& json) {
 Ref<Widget> readBar(const Json& json) {
     const auto bar = readImage<LoadingBar>(json);
     bar->setTrack(json["track"].asString());
-    bar->setPercent(json["percent"].asFloat(100));
+    bar->setPercent(json["percent"].asFloatIn(Percents, 100));
     bar->setFillsFromRight(json["fromRight"].asBool());
     return bar;
 }
@@ -113,7 +123,7 @@ Ref<Widget> readField(const Json& json) {
     if (mode == "password") field->setMode(TextField::Mode::Password);
     if (mode == "number") field->setMode(TextField::Mode::Number);
     field->setPlaceholder(json["text"].asString());
-    field->setMaxLength(std::max(0, json["maxLength"].asInt()));
+    field->setMaxLength(json["maxLength"].asIntIn(Lengths, 0));
     field->setStyle(readColouredTextStyle(json));
     return field;
 }
@@ -125,7 +135,7 @@ Ref<Widget> readText(const Json& json) {
 }
 
 Ref<Widget> readAtlasText(const Json& json) {
-    return AtlasText::create(json["text"].asString(), json["image"].asString(), json["cell"].asSize(),
+    return AtlasText::create(json["text"].asString(), json["image"].asString(), readSize(json["cell"]),
                              json["first"].asString("0").c_str()[0]);
 }
 
@@ -147,14 +157,14 @@ Ref<Widget> readWidget(const Json& json) {
 
     widget->setTag(json["tag"].asInt(Node::NoTag));
     widget->setName(json["name"].asString());
-    if (json["size"]) widget->setSize(json["size"].asSize());
+    if (json["size"]) widget->setSize(readSize(json["size"]));
     widget->setPosition(json["at"].asVec2());
     widget->setAnchor(json["anchor"].asVec2(widget->anchor()));
-    widget->setScale(json["scale"].asVec2({1, 1}));
+    widget->setScale(json["scale"].asVec2In(Scales, {1, 1}));
     widget->setRotation(json["rotation"].asFloat());
     widget->setZOrder(json["z"].asInt());
     widget->setColor(json["color"].asColor());
-    widget->setOpacity(json["opacity"].asInt(255));
+    widget->setOpacity(json["opacity"].asIntIn(Opacities, 255));
     widget->setVisible(json["visible"].asBool(true));
     widget->setTouchEnabled(json["touch"].asBool(widget->isTouchEnabled()));
 
@@ -183,8 +193,9 @@ Ref<Action> readTrack(Node& node, const Json& keys) {
             if (key["rotation"]) target->setRotation(blend("rotation").x);
             if (key["opacity"]) target->setOpacity(static_cast<int>(blend("opacity").x));
         };
-        steps.emplace_back(act::eased(Ease::InOut, act::tween(key["t"].asFloat() - time, apply)));
-        time = key["t"].asFloat();
+        const float at = key["t"].asFloatIn(Seconds, time);
+        steps.emplace_back(act::eased(Ease::InOut, act::tween(at - time, apply)));
+        time = at;
         previous = key;
     }
     return act::sequence(std::move(steps));

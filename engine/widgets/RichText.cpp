@@ -8,15 +8,17 @@
 namespace eng {
 
 void RichText::addText(std::string text, const TextStyle& style, std::string fontName) {
-    _elements.push_back({std::move(text), style, std::move(fontName)});
-    layOut();
+    add({{std::move(text), style, std::move(fontName)}});
 }
 
 void RichText::addImage(const std::string& picture) { addNode(ImageView::create(picture)); }
 
 void RichText::addNode(Ref<Node> node) {
-    if (!node) return;
-    _elements.push_back({.node = std::move(node)});
+    if (node) add({{.node = std::move(node)}});
+}
+
+void RichText::add(std::vector<Element> elements) {
+    std::ranges::move(elements, std::back_inserter(_elements));
     layOut();
 }
 

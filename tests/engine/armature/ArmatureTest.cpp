@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <fstream>
 
 #include "engine/app/Director.h"
@@ -184,6 +186,24 @@ TEST_F(ArmatureTest, RefusesBrokenFiles) {
         EXPECT_FALSE(armatures::load("broken.json")) << members;
     }
     EXPECT_THAT(missingNames(), ElementsAre("broken.json"));
+}
+
+// Each bone hangs on the next, and the last on nothing, so that parents come after their children in the file.
+TEST_F(ArmatureTest, ALongChainOfBonesIsOrderedInOnePass) {
+    constexpr int Bones = 600'000;
+    std::string bones;
+    for (int bone = 0; bone < Bones; ++bone) bones += fmt::format(R"({{"parent": {}}},)", bone + 1 < Bones ? bone + 1 : -1);
+    bones.pop_back();
+    write("chain.json", R"({"name": "chain", "bones": [)" + bones + "]}");
+    ASSERT_TRUE(armatures::load("chain.json"));
+    const auto& order = armatures::find("chain")->parentsFirst;
+    ASSERT_EQ(order.size(), Bones);
+    EXPECT_EQ(order.front(), Bones - 1);
+    EXPECT_TRUE(std::ranges::is_sorted(order, std::greater()));
+
+    // A loop at the far end of a long chain is still found.
+    write("loop.json", R"({"name": "loop", "bones": [)" + bones.substr(0, bones.rfind('-')) + "0}]}");
+    EXPECT_FALSE(armatures::load("loop.json"));
 }
 
 TEST_F(ArmatureTest, LoadsInTheBackgroundAndOutlivesUnloading) {

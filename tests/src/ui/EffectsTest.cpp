@@ -8,6 +8,7 @@
 #include "ui/effects/fightValueEffectLayer.h"
 #include "ui/text/TypewriteNode.h"
 #include "ui/text/XMLParse.h"
+#include "engine/widgets/Text.h"
 
 namespace {
 
@@ -88,6 +89,32 @@ TEST_F(Effects, RichTextSkipsBrokenEntriesAndStopsAtAGap) {
     eng::files::setSearchPaths({folder.path(), "assets"});
     EXPECT_THAT(shown(*XMLParse::createRichText("line")), testing::ElementsAre("NULL", "kit_star.png"));
     EXPECT_TRUE(XMLParse::createRichText("absent")->children().empty());
+}
+
+TEST_F(Effects, RulesOfManyEntriesAreReadInOnePass) {
+    constexpr int Entries = 30'000;
+    std::string entries;
+    for (int number = 1; number <= Entries; ++number) {
+        entries += fmt::format("<key>{}</key><dict><key>type</key><integer>1</integer><key>context</key>"
+                               "<string>{}</string></dict>",
+                               number, number);
+    }
+    const TempDir folder;
+    folder.write("scenes/quorvel_arena/roul.plist", "<plist><dict><key>long</key><dict>" + entries +
+                                                        "</dict><key>huge</key><dict><key>1</key><dict><key>type</key>"
+                                                        "<integer>1</integer><key>fontsize</key><real>1e9</real>"
+                                                        "</dict></dict></dict></plist>");
+    eng::files::setSearchPaths({folder.path(), "assets"});
+    const std::vector<std::string> words = shown(*XMLParse::createRichText("long"));
+    ASSERT_EQ(words.size(), Entries);
+    EXPECT_EQ(words.back(), std::to_string(Entries));
+
+    // A size far beyond any text's is the usual one, and the file is broken.
+    const auto huge = XMLParse::createRichText("huge");
+    ASSERT_EQ(huge->children().size(), 1);
+    EXPECT_EQ(dynamic_cast<eng::Text&>(*huge->children()[0]).style().size, 20);
+    EXPECT_THAT(eng::missingNames(), testing::ElementsAre("scenes/quorvel_arena/roul.plist"));
+    eng::forgetMissing();
 }
 
 }  // namespace
