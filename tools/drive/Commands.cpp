@@ -129,6 +129,7 @@ void stats(Driver& driver, Words, Answer& answer) {
     answer.add("drawCalls", driver.drawCalls());
     answer.add("textureBytes", eng::Texture::totalBytes());
     answer.array("missing", eng::missingNames(), [&](const std::string& name) { answer.value(name); });
+    answer.add("missingDropped", eng::missingDropped());
     answer.array("java", driver.host().java().calls(), [&](const DesktopJava::Call& call) {
         JavaArguments parts = call.arguments;
         parts.insert(parts.begin(), call.method);
