@@ -19,13 +19,14 @@ constexpr ptrdiff_t Unfinished = -1, Position = -2;
 constexpr char Escape = '%';
 constexpr const char* Specials = "^$*+?.([%-";
 
-// Counts work, and looks at the clock every so many steps.
+// Counts work, and looks at the clock every so many steps. A step that compares many bytes counts as more.
 struct Steps {
     lua_State* lua;
-    int count = 0;
+    size_t count = 0;
 
-    void operator()() {
-        if (++count < StepsBetweenChecks) return;
+    void operator()(size_t work = 1) {
+        count += work;
+        if (count < StepsBetweenChecks) return;
         count = 0;
         checkTime(lua);
     }
@@ -245,6 +246,7 @@ struct Matcher {
     const char* sameAsCapture(const char* s, char digit) {
         const auto& earlier = captures[openCapture(digit)];
         if (earlier.length < 0 || sourceEnd - s < earlier.length) return nullptr;
+        steps(static_cast<size_t>(earlier.length) / 64);
         return std::memcmp(earlier.start, s, earlier.length) == 0 ? s + earlier.length : nullptr;
     }
 

@@ -7,6 +7,7 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/render/Picture.h"
 #include "engine/script/ScriptEngine.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Text.h"
@@ -312,6 +313,7 @@ TEST_F(LuaBridge, WhatAScriptHandsToWidgetsCountsAgainstItsCap) {
     for (const eng::ImageView* view : views) handed += view->picture().name.size();
     EXPECT_GT(handed, size_t{2} << 20) << "some were set before the stop";
     EXPECT_LE(handed, 2 * eng::ScriptEngine::MemoryCap) << "each call's texts are within the cap";
+    eng::pictures::clear();  // whose index was read from this test's folder
 }
 
 TEST_F(LuaBridge, PrintLogsAFewDozenLinesOfACallAndThenThatTheRestIsDropped) {
