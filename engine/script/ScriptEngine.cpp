@@ -328,12 +328,20 @@ bool ScriptEngine::call(int arguments, int results) {
     _limits->stopped = Stop::None;
     _handles.clear();
     ++_call;
-    if (stopped == Stop::Memory || stopped == Stop::Churn || stopped == Stop::Time) {
+    // The error is that of the limit passed first, whichever was raised last.
+    if (!called && stopped != Stop::None) {
         lua_pop(_state, 1);
-        if (stopped == Stop::Memory) lua_pushfstring(_state, "stopped at %d MB", static_cast<int>(MemoryCap >> 20));
-        else if (stopped == Stop::Churn)
+        switch (stopped) {
+        case Stop::Instructions:
+            lua_pushfstring(_state, "stopped after %d instructions", static_cast<int>(InstructionBudget));
+            break;
+        case Stop::Time: lua_pushfstring(_state, "stopped after %d ms", static_cast<int>(TimeBudget.count())); break;
+        case Stop::Memory: lua_pushfstring(_state, "stopped at %d MB", static_cast<int>(MemoryCap >> 20)); break;
+        case Stop::Churn:
             lua_pushfstring(_state, "stopped after taking %d MB in all", static_cast<int>(ChurnCap >> 20));
-        else lua_pushfstring(_state, "stopped after %d ms", static_cast<int>(TimeBudget.count()));
+            break;
+        default: lua_pushfstring(_state, "stopped at %d calls deep", DeepestCalls);
+        }
     }
     return called;
 }
