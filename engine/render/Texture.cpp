@@ -45,6 +45,10 @@ Cache& cache() {
 std::deque<std::string> g_uploadsAhead;
 
 uint64_t g_asks = 0;
+// A failed file's null entry is kept for as many files as the game has pictures (some 1,100 files and 500 frames), not
+// for as many as a script can name: past that they are forgotten, and one still asked for is tried again.
+constexpr size_t FailuresKept = 4096;
+size_t g_failures = 0;  // since they were last forgotten
 int g_awaited = 0;  // textures loading that are to be shown soon
 bool g_uploadsOnArrival = false;
 
@@ -80,11 +84,16 @@ void finishLoading(const std::string& file, Texture& texture, std::optional<Bitm
 
 Ref<Texture> load(const std::string& file, bool toShow) {
     prepareDecoders();
+    if (g_failures >= FailuresKept) {
+        std::erase_if(cache(), [](const auto& entry) { return !entry.second.texture && onlyCached(entry.second); });
+        g_failures = 0;
+    }
     Cached& cached = cache()[file];
     auto bytes = files::read(file, files::Kind::Picture);
     const auto size = bytes ? Bitmap::sizeOf(*bytes) : std::nullopt;
     if (!size) {
         if (bytes) reportMissing(file, "not a picture");
+        ++g_failures;
         return asked(cached, toShow);
     }
 

@@ -3,12 +3,14 @@
 #include <lua.hpp>
 #include <luajit.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/script/BoundedLibrary.h"
 #include "engine/widgets/LoadingBar.h"
 #include "engine/widgets/Text.h"
 
@@ -17,13 +19,15 @@ namespace eng {
 // What a call into a script may still do. The allocator's user data, so that the hook and the functions that
 // scripts call find it from any Lua state.
 struct ScriptEngine::Limits {
-    enum class Stop { None, Instructions, Memory, Churn, Depth };
+    enum class Stop { None, Instructions, Time, Memory, Churn, Depth };
 
     ScriptEngine* engine = nullptr;
     size_t used = 0;        // bytes of the state
     bool on = false;        // while a call runs
     long instructions = 0;  // of the running call
     size_t taken = 0;       // bytes allocated by the running call, however many were freed again
+    size_t handed = 0;      // bytes of text handed to widgets by the running call
+    std::chrono::steady_clock::time_point deadline;
     int depth = 0;          // of library functions that call back into the script, one within another
     int printed = 0;        // lines logged by print() in the running call
     Stop stopped = Stop::None;
@@ -75,11 +79,13 @@ void* allocate(void* data, void* block, size_t oldSize, size_t newSize) {
     return moved;
 }
 
-// Once over the budget, every later count raises the error again, so that no loop outlives it.
+// Once over the budget, every later count raises the error again, so that no loop outlives it. Instructions that
+// call slow library functions are few for their time, so the clock is looked at too.
 void countInstructions(lua_State* lua, lua_Debug*) {
     Limits& limits = limitsOf(lua);
     if (!limits.on) return;
     limits.instructions += HookEvery;
+    script::checkTime(lua);
     if (limits.instructions <= ScriptEngine::InstructionBudget && limits.stopped == Stop::None) return;
     if (limits.stopped == Stop::None) limits.stopped = Stop::Instructions;
     luaL_error(lua, "stopped after %d instructions", static_cast<int>(ScriptEngine::InstructionBudget));
@@ -126,9 +132,11 @@ int protectedCallWithHandler(lua_State* lua) {
 // past the depth, which the enclosing pcall or the end of the call puts right.
 int throughLibrary(lua_State* lua) {
     enterC(lua);
+    script::checkTime(lua);
     lua_pushvalue(lua, lua_upvalueindex(1));
     lua_insert(lua, 1);
     lua_call(lua, lua_gettop(lua) - 1, LUA_MULTRET);
+    script::checkTime(lua);
     Limits& limits = limitsOf(lua);
     --limits.depth;
     if (!limits.on) return lua_gettop(lua);
@@ -167,6 +175,22 @@ const char* textArgument(lua_State* lua, int index) {
     return text ? text : "";
 }
 
+// A text that a widget keeps outlives the call, so it counts against the state's cap as the script's own memory does:
+// else one string could be copied onto every label.
+const char* handedText(lua_State* lua, int index) {
+    Limits& limits = limitsOf(lua);
+    size_t length = 0;
+    const char* text = lua_tolstring(lua, index, &length);
+    if (limits.on) {
+        limits.handed += length;
+        if (limits.used + limits.handed > ScriptEngine::MemoryCap) {
+            limits.stopped = Stop::Memory;
+            luaL_error(lua, "stopped");
+        }
+    }
+    return text ? text : "";
+}
+
 int find(lua_State* lua) {
     Node* root = firstArgument<Node>(lua);
     limitsOf(lua).engine->pushObject(root ? root->find(static_cast<int>(lua_tointeger(lua, 2))) : nullptr);
@@ -174,13 +198,13 @@ int find(lua_State* lua) {
 }
 
 int setText(lua_State* lua) {
-    if (auto* text = firstArgument<Text>(lua)) text->setText(textArgument(lua, 2));
-    if (auto* text = firstArgument<AtlasText>(lua)) text->setText(textArgument(lua, 2));
+    if (auto* text = firstArgument<Text>(lua)) text->setText(handedText(lua, 2));
+    if (auto* text = firstArgument<AtlasText>(lua)) text->setText(handedText(lua, 2));
     return 0;
 }
 
 int setPicture(lua_State* lua) {
-    if (auto* view = firstArgument<ImageView>(lua)) view->setPicture(textArgument(lua, 2));
+    if (auto* view = firstArgument<ImageView>(lua)) view->setPicture(handedText(lua, 2));
     return 0;
 }
 
@@ -232,6 +256,7 @@ void openLibraries(lua_State* lua) {
         lua_pushnil(lua);
         lua_setglobal(lua, closed);
     }
+    script::openBoundedFunctions(lua);
     countWorkOf(lua, "string");
     countWorkOf(lua, "table");
     lua_register(lua, "pcall", protectedCall);
@@ -247,6 +272,13 @@ void openLibraries(lua_State* lua) {
 }
 
 }  // namespace
+
+void script::checkTime(lua_State* lua) {
+    Limits& limits = limitsOf(lua);
+    if (!limits.on || (limits.stopped != Stop::Time && std::chrono::steady_clock::now() < limits.deadline)) return;
+    if (limits.stopped == Stop::None) limits.stopped = Stop::Time;
+    luaL_error(lua, "stopped");
+}
 
 ScriptEngine::ScriptEngine() : _limits(std::make_unique<Limits>()) {
     _limits->engine = this;
@@ -283,7 +315,10 @@ bool ScriptEngine::call(int arguments, int results) {
     const bool outermost = _depth++ == 0;
     if (outermost) {
         if (_limits->used > MemoryCap / 2) lua_gc(_state, LUA_GCCOLLECT, 0);
-        *_limits = {.engine = this, .used = _limits->used, .on = true};
+        *_limits = {.engine = this,
+                    .used = _limits->used,
+                    .on = true,
+                    .deadline = std::chrono::steady_clock::now() + TimeBudget};
     }
     const bool called = lua_pcall(_state, arguments, results, 0) == 0;
     if (--_depth > 0) return called;
@@ -293,10 +328,20 @@ bool ScriptEngine::call(int arguments, int results) {
     _limits->stopped = Stop::None;
     _handles.clear();
     ++_call;
-    if (stopped == Stop::Memory || stopped == Stop::Churn) {
+    // The error is that of the limit passed first, whichever was raised last.
+    if (!called && stopped != Stop::None) {
         lua_pop(_state, 1);
-        if (stopped == Stop::Memory) lua_pushfstring(_state, "stopped at %d MB", static_cast<int>(MemoryCap >> 20));
-        else lua_pushfstring(_state, "stopped after taking %d MB in all", static_cast<int>(ChurnCap >> 20));
+        switch (stopped) {
+        case Stop::Instructions:
+            lua_pushfstring(_state, "stopped after %d instructions", static_cast<int>(InstructionBudget));
+            break;
+        case Stop::Time: lua_pushfstring(_state, "stopped after %d ms", static_cast<int>(TimeBudget.count())); break;
+        case Stop::Memory: lua_pushfstring(_state, "stopped at %d MB", static_cast<int>(MemoryCap >> 20)); break;
+        case Stop::Churn:
+            lua_pushfstring(_state, "stopped after taking %d MB in all", static_cast<int>(ChurnCap >> 20));
+            break;
+        default: lua_pushfstring(_state, "stopped at %d calls deep", DeepestCalls);
+        }
     }
     return called;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,13 +24,16 @@ namespace eng {
 // call, or one whose widget is gone, raises an error. The setters ignore nil and widgets of another kind. print()
 // goes to the log.
 //
-// Each call into a script runs under a budget of instructions, a cap on the state's memory and one on all the memory
-// that it takes (freed or not), and a bound on the depth of library functions that call back into it (gsub, sort,
-// pcall); a script that goes past any is stopped with an error, which its own pcall cannot catch. Past a number of
-// lines in one call, print() logs one more saying that the rest is dropped.
+// Each call into a script runs under a budget of instructions and one of time, a cap on the state's memory (texts
+// handed to widgets count in it) and one on all the memory that it takes (freed or not), and a bound on the depth of
+// library functions that call back into it (gsub, sort, pcall); a script that goes past any is stopped with an error,
+// which its own pcall cannot catch. The time is looked at between instructions and inside every library function
+// whose one call could run long. Past a number of lines in one call, print() logs one more saying that the rest is
+// dropped.
 class ScriptEngine {
 public:
     static constexpr long InstructionBudget = 10'000'000;
+    static constexpr std::chrono::milliseconds TimeBudget{1000};
     static constexpr size_t MemoryCap = size_t{16} << 20;
     static constexpr size_t ChurnCap = size_t{256} << 20;
     static constexpr int DeepestCalls = 200;

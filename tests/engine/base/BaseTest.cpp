@@ -10,6 +10,7 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Tasks.h"
 #include "tests/support/Eventually.h"
+#include "tests/support/LogRecorder.h"
 #include "tests/support/TempDir.h"
 
 using namespace eng;
@@ -81,6 +82,31 @@ TEST(Files, AFileLargerThanAnyOfItsKindIsBrokenWithoutBeingRead) {
     EXPECT_THAT(missingNames(), ElementsAre("huge.png", "long.json"));
     EXPECT_EQ(files::read("long.json", files::Kind::Picture)->size(), files::largestFile(files::Kind::Text) + 1)
         << "a larger kind holds it";
+}
+
+// A script can name a new picture as often as it likes: what is kept of the names is bounded, and the rest counted.
+TEST(Missing, TheListKeepsABoundedNumberOfNamesAndCountsTheRest) {
+    forgetMissing();
+    LogRecorder log;
+    for (int round = 0; round < 2; ++round)
+        for (size_t i = 0; i < MissingNamesKept + 1000; ++i) reportMissing("picture" + std::to_string(i) + ".png");
+    EXPECT_EQ(missingNames().size(), MissingNamesKept);
+    EXPECT_EQ(missingDropped(), 2 * 1000u) << "a dropped name is counted each time, being unknown";
+    EXPECT_EQ(log.count("missing or broken: picture"), static_cast<int>(MissingNamesKept)) << "each kept name once";
+    EXPECT_EQ(log.count("the rest are only counted"), 1);
+    reportMissing("picture0.png");
+    EXPECT_EQ(missingDropped(), 2 * 1000u) << "a kept name is no new one";
+
+    // Long names fill the bytes first.
+    forgetMissing();
+    const std::string longName(MissingBytesKept / 4, 'x');
+    for (char end : std::string("abcdef")) listMissing(longName + end);
+    EXPECT_EQ(missingNames().size(), 3u);
+    EXPECT_EQ(missingDropped(), 3u);
+    reportMissing("short.png");
+    EXPECT_THAT(missingNames(), testing::Contains("short.png")) << "a short name still fits";
+    forgetMissing();
+    EXPECT_EQ(missingDropped(), 0u);
 }
 
 TEST(Tasks, BackgroundWorkIsPendingUntilItsCompletionHasRunOnTheMainThread) {

@@ -300,6 +300,19 @@ TEST_F(Drawing, APrefetchCachesWhatIsNotCachedYetAndLeavesTheRest) {
     EXPECT_FALSE(textures::get("absent.png"));
 }
 
+// A script can name new pictures without end: the cache remembers that a file is missing for a bounded number of
+// files, past which it forgets them, and one still asked for is tried again.
+TEST_F(Drawing, TheCacheRemembersABoundedNumberOfMissingPictures) {
+    EXPECT_FALSE(textures::get("late.png"));
+    writePicture("late.png", 10, Red);
+    EXPECT_FALSE(textures::get("late.png")) << "a missing file is not tried again every frame";
+    for (int i = 0; i < 10'000; ++i) textures::get("absent" + std::to_string(i) + ".png");
+    ASSERT_TRUE(textures::get("late.png")) << "past the bound it was forgotten";
+    awaitPictures();
+    EXPECT_EQ(textures::get("late.png")->width(), 10);
+    forgetMissing();
+}
+
 TEST_F(Drawing, APictureHasItsSizeAtOnceAndIsDrawnOnceDecoded) {
     writePicture("wide.png", 40, 20, [](int, int) { return Red; });
     Sprite* sprite = addSprite(scene(), "wide.png", {100, 100});
