@@ -258,29 +258,46 @@ size_t GameSocket::send(const Link& link, Bytes bytes) {
     }
     link->unsent += bytes.size();
     link->outgoing.push_back(std::move(bytes));
+    const size_t at = ++link->delivery->queued;
     if (link->outgoing.size() == 1) writeNext(link);
-    return ++link->delivery->queued;
+    return at;
 }
 
+// Writes what it can at once, so that it is known whether a request of the game was on its way in as the package
+// reached the game's socket; the rest is written as the socket takes it.
 void GameSocket::writeNext(Link link) {
-    asio::async_write(link->socket, asio::buffer(link->outgoing.front()), [this, link](asio::error_code error, size_t) {
-        if (error || !_links.contains(link)) return close(link);
-        const size_t size = link->outgoing.front().size();
-        link->unsent -= size;
-        link->outgoing.pop_front();
-        Delivery& delivery = *link->delivery;
-        ++delivery.written;
-        // On loopback a package that is written is in the game's socket; with no request of the game on its way in,
-        // it was there before any request that comes next was sent.
-        asio::error_code ignored;
-        if (link->incoming.size() <= Package::HeaderSize && link->socket.available(ignored) == 0) {
-            delivery.advance(_readPace);
-            if (delivery.read == delivery.landed) delivery.waitingSince = std::chrono::steady_clock::now();
-            delivery.landedSinceRequest += size;
-            delivery.landed = delivery.written;
+    while (!link->outgoing.empty()) {
+        const Bytes& front = link->outgoing.front();
+        asio::error_code error;
+        link->socket.non_blocking(true, error);
+        const size_t done = error ? 0 : link->socket.write_some(asio::buffer(front), error);
+        if (error && error != asio::error::would_block) return close(link);
+        if (done < front.size()) {
+            asio::async_write(link->socket, asio::buffer(front) + done, [this, link](asio::error_code error, size_t) {
+                if (error || !_links.contains(link)) return close(link);
+                written(*link);
+                writeNext(link);
+            });
+            return;
         }
-        if (!link->outgoing.empty()) writeNext(link);
-    });
+        written(*link);
+    }
+}
+
+void GameSocket::written(Connection& link) {
+    const size_t size = link.outgoing.front().size();
+    link.unsent -= size;
+    link.outgoing.pop_front();
+    Delivery& delivery = *link.delivery;
+    ++delivery.written;
+    // On loopback a package that is written is in the game's socket; with no request of the game on its way in, it
+    // was there before any request that comes next was sent.
+    asio::error_code ignored;
+    if (link.incoming.size() > Package::HeaderSize || link.socket.available(ignored) != 0) return;
+    delivery.advance(_readPace);
+    if (delivery.read == delivery.landed) delivery.waitingSince = std::chrono::steady_clock::now();
+    delivery.landedSinceRequest += size;
+    delivery.landed = delivery.written;
 }
 
 void GameSocket::setRole(Connection& connection, const std::string& roleId) {

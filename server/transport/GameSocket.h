@@ -84,6 +84,7 @@ private:
     // The package's place on the connection; 0 when nothing was given to the socket.
     size_t send(const Link& link, Bytes bytes);
     void writeNext(Link link);
+    void written(Connection& link);
     void setRole(Connection& connection, const std::string& roleId);
     void close(Link link);
 

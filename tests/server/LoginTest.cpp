@@ -19,6 +19,12 @@ std::string savedBytes(const TempDir& folder) {
     return all.str();
 }
 
+std::string contentOf(Received reply) {
+    std::string body;
+    while (!reply.body.failed() && reply.body.remaining() > 0) body += static_cast<char>(reply.body.GetChar());
+    return fmt::format("{} {} {}", reply.command, reply.status, body);
+}
+
 TEST_F(Login, ANewAccountMakesARoleAndFindsItAfterARestart) {
     start();
     const auto document = connect();
@@ -157,6 +163,59 @@ TEST_F(Login, ARepeatAfterAReconnectThatIsNoCopyIsCarriedOutAndPaid) {
     server->setCopyGap(std::chrono::milliseconds(0));
     reconnect();
     EXPECT_TRUE(buyIsPaid()) << "taken for a copy after the gap";
+}
+
+// The game read the reply to the first of two coin purchases, and resends the second and a stamina refill: the run of
+// copies begins at the second purchase, however the first copy alone could be taken.
+TEST_F(Login, ARunOfCopiesIsMatchedWhereverItCanGoOn) {
+    enterAsNewRole();
+    constexpr int Buy = 6, HubScreen = 7;
+    const std::string buyCoins = requestBytes(Buy, Writer().i8(1), HubScreen);
+    const std::string buyStamina = requestBytes(Buy, Writer().i8(3), HubScreen);
+    server->setReadPace(std::chrono::minutes(1));
+    client->call(buyCoins);
+    client->call(buyCoins);
+    const std::string stamina = contentOf(client->call(buyStamina));
+    const Profile paid = profile();
+
+    server->cutConnections();
+    client = std::make_unique<TestClient>(server->gamePort());
+    ASSERT_EQ(client->call(4, Writer().str(token)).status, 0);
+    EXPECT_EQ(client->call(buyCoins).status, 0);
+    EXPECT_EQ(contentOf(client->call(buyStamina)), stamina);
+    EXPECT_EQ(profile().premium, paid.premium);
+    EXPECT_EQ(profile().stamina, paid.stamina);
+}
+
+// A reply that reached the game and had its time to be read ends its request's chance to be resent; one that never
+// reached it does not, however fast the game reads.
+TEST_F(Login, ARequestLikeOneWhoseReplyTheGameReadIsCarriedOut) {
+    enterAsNewRole();
+    constexpr int Buy = 6, BuyReply = 1006, HubScreen = 7;
+    const std::string buyCoins = requestBytes(Buy, Writer().i8(1), HubScreen);
+    const auto reconnect = [&] {
+        server->cutConnections();
+        client = std::make_unique<TestClient>(server->gamePort());
+        ASSERT_EQ(client->call(4, Writer().str(token)).status, 0);
+    };
+    server->setReadPace(std::chrono::milliseconds(0));
+
+    EXPECT_EQ(client->call(buyCoins).status, 0);
+    reconnect();
+    Profile before = profile();
+    EXPECT_EQ(client->call(buyCoins).status, 0);
+    EXPECT_LT(profile().premium, before.premium) << "bought again";
+
+    server->tamper([](Bytes& package) {
+        if (package.size() > 3 && (package[2] << 8 | package[3]) == BuyReply) package.clear();
+    });
+    client->send(buyCoins);
+    ASSERT_TRUE(eventually([&] { return server->requestCount(Buy) == 3; }));
+    server->tamper(nullptr);
+    before = profile();
+    reconnect();
+    EXPECT_EQ(client->call(buyCoins).status, 0);
+    EXPECT_EQ(profile().premium, before.premium) << "the lost reply's copy";
 }
 
 TEST_F(Login, TheCentreRegistersLogsInAndChangesCredentialsKeepingNoSecret) {
