@@ -51,6 +51,7 @@ struct GameSocket::Connection {
 
 bool GameSocket::setListening(bool listening) {
     asio::error_code error;
+    _acceptRetry.cancel();
     _acceptor.close(error);
     const tcp::endpoint endpoint(asio::ip::address_v4::loopback(), _world.gamePort);
     _acceptor.open(endpoint.protocol(), error);
@@ -69,9 +70,11 @@ void GameSocket::accept() {
         if (error == asio::error::operation_aborted || !_acceptor.is_open()) return;
         if (error && error != asio::error::connection_aborted) return acceptLater();
         _acceptFailing = false;
-        if (!error && _links.size() >= MostConnections) {
-            eng::log("practice server: %zu connections are open, and another is refused", _links.size());
-        } else if (!error) {
+        const bool full = _links.size() >= MostConnections;
+        if (!error && full && !std::exchange(_refusing, true)) {
+            eng::log("practice server: %zu connections are open, and more are refused", _links.size());
+        } else if (!error && !full) {
+            _refusing = false;
             socket.set_option(tcp::no_delay(true), error);
             read(*_links.insert(std::make_shared<Connection>(Connection{std::move(socket)})).first);
         }
@@ -108,8 +111,11 @@ void GameSocket::read(Link link) {
 }
 
 void GameSocket::receive(const Link& link, Package request) {
-    link->delivery->advance(_readPace);
-    link->delivery->landedSinceRequest = 0;
+    Delivery& delivery = *link->delivery;
+    delivery.advance(_readPace);
+    // The game is reading again, from now on.
+    if (delivery.landedSinceRequest >= MostReadWithoutRequest) delivery.waitingSince = std::chrono::steady_clock::now();
+    delivery.landedSinceRequest = 0;
     // Only the commands that the server knows are counted, so what is kept is bounded by them.
     if (!Feature::all().gameHandlers.contains(request.command)) return carryOut(link, request);
     ++_requestCounts[request.command];

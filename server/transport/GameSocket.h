@@ -92,6 +92,7 @@ private:
     asio::ip::tcp::acceptor _acceptor;
     asio::steady_timer _acceptRetry;
     bool _acceptFailing = false;
+    bool _refusing = false;
     std::set<Link> _links;
     std::string _lastRoleId;
 
