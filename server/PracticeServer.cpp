@@ -194,10 +194,6 @@ void PracticeServer::setCopyGap(std::chrono::milliseconds gap) {
     _parts->onThread([&] { _parts->game.setCopyGap(gap); });
 }
 
-void PracticeServer::setReadPace(std::chrono::milliseconds pace) {
-    _parts->onThread([&] { _parts->game.setReadPace(pace); });
-}
-
 void PracticeServer::releaseHeld() {
     _parts->onThread([&] { _parts->game.releaseHeld(); });
 }

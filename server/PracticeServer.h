@@ -57,9 +57,6 @@ public:
     // After a reconnect, a request that comes this long after the last resent copy (or the reconnect) is never taken
     // for one.
     void setCopyGap(std::chrono::milliseconds gap);
-    // A package that has reached the game is taken to be read once each package before it and itself have had this
-    // long; a request like one whose reply the game has read is never taken for a copy. 0: read as it arrives.
-    void setReadPace(std::chrono::milliseconds pace);
 
 private:
     struct Parts;

@@ -33,7 +33,7 @@ constexpr size_t MostConnections = 32;
 constexpr std::chrono::milliseconds AcceptRetry{100};
 // The game reads a package in each turn of 150 ms; a package that has waited this long for each one ahead of it and
 // itself has surely been read, even on a busy machine.
-constexpr std::chrono::milliseconds ReadPace{1000};
+constexpr std::chrono::milliseconds ReadPace{500};
 // The game reads nothing more while the packages that it has not handled hold 1 MB. One that sends requests is in the
 // foreground, handling a package a frame; after 1 MB has come without one, it may have stopped reading.
 constexpr size_t MostReadWithoutRequest = 1 << 20;
@@ -112,9 +112,10 @@ void GameSocket::read(Link link) {
 
 void GameSocket::receive(const Link& link, Package request) {
     Delivery& delivery = *link->delivery;
-    delivery.advance(_readPace);
-    // The game is reading again, from now on.
+    delivery.advance();
+    // The game reads again from now on, and in the turn in which it sent this, it read a package if one had landed.
     if (delivery.landedSinceRequest >= MostReadWithoutRequest) delivery.waitingSince = std::chrono::steady_clock::now();
+    else delivery.readByRequests = std::min(delivery.readByRequests + 1, delivery.landed);
     delivery.landedSinceRequest = 0;
     // Only the commands that the server knows are counted, so what is kept is bounded by them.
     if (!Feature::all().gameHandlers.contains(request.command)) return carryOut(link, request);
@@ -161,7 +162,7 @@ void GameSocket::keep(const Link& link, const Package& request, Bytes reply, siz
 }
 
 GameSocket::GameSocket(asio::io_context& io, World& world)
-    : _world(world), _acceptor(io), _acceptRetry(io), _copyGap(CopyGap), _readPace(ReadPace) {}
+    : _world(world), _acceptor(io), _acceptRetry(io), _copyGap(CopyGap) {}
 
 int GameSocket::requestCount(int command) const {
     const auto count = _requestCounts.find(command);
@@ -173,17 +174,12 @@ Bytes GameSocket::lastRequest(int command) const {
     return body == _lastBodies.end() ? Bytes() : body->second;
 }
 
-void GameSocket::Delivery::advance(std::chrono::steady_clock::duration pace) {
+void GameSocket::Delivery::advance() {
     if (!open || read == landed || landedSinceRequest >= MostReadWithoutRequest) return;
-    const auto now = std::chrono::steady_clock::now();
-    if (pace <= pace.zero()) {
-        read = landed;
-        return;
-    }
-    const auto turns = static_cast<size_t>((now - waitingSince) / pace);
+    const auto turns = static_cast<size_t>((std::chrono::steady_clock::now() - waitingSince) / ReadPace);
     const size_t taken = std::min(turns, landed - read);
     read += taken;
-    waitingSince += taken * pace;
+    waitingSince += taken * ReadPace;
 }
 
 void GameSocket::resume(const std::string& roleId) {
@@ -198,7 +194,7 @@ void GameSocket::resume(const std::string& roleId) {
     }
     // The game drops its copy of a request once it has read the reply, so a request like one whose reply it has
     // surely read is the player's own.
-    for (Answered& answered : before) answered.delivery->advance(_readPace);
+    for (Answered& answered : before) answered.delivery->advance();
     std::erase_if(before, [](const Answered& answered) { return answered.wasRead(); });
     // Counted from the reconnect's reply, which goes out straight after this.
     journal = {.before = std::move(before), .lastCopyAt = now};
@@ -259,7 +255,7 @@ size_t GameSocket::send(const Link& link, Bytes bytes) {
     if (bytes.empty()) return 0;
     if (link->unsent + bytes.size() > MostUnsent) {
         eng::log("practice server: a connection leaves %zu bytes unread, and is closed", link->unsent);
-        close(link);
+        close(link, true);
         return 0;
     }
     link->unsent += bytes.size();
@@ -300,7 +296,7 @@ void GameSocket::written(Connection& link) {
     // was there before any request that comes next was sent.
     asio::error_code ignored;
     if (link.incoming.size() > Package::HeaderSize || link.socket.available(ignored) != 0) return;
-    delivery.advance(_readPace);
+    delivery.advance();
     if (delivery.read == delivery.landed) delivery.waitingSince = std::chrono::steady_clock::now();
     delivery.landedSinceRequest += size;
     delivery.landed = delivery.written;
@@ -316,14 +312,18 @@ void GameSocket::setRole(Connection& connection, const std::string& roleId) {
 }
 
 void GameSocket::cutConnections() {
-    while (!_links.empty()) close(*_links.begin());
+    while (!_links.empty()) close(*_links.begin(), true);
 }
 
-void GameSocket::close(Link link) {
-    asio::error_code ignored;
-    link->socket.close(ignored);
-    link->delivery->advance(_readPace);
-    link->delivery->open = false;
+void GameSocket::close(Link link, bool readOn) {
+    asio::error_code error;
+    Delivery& delivery = *link->delivery;
+    delivery.advance();
+    const bool quiet = link->incoming.size() <= Package::HeaderSize && link->socket.available(error) == 0 && !error;
+    if (readOn && quiet && delivery.open && delivery.landedSinceRequest < MostReadWithoutRequest)
+        delivery.read = std::max(delivery.read, std::min(delivery.landed, delivery.surelyRead() + 1));
+    delivery.open = false;
+    link->socket.close(error);
     setRole(*link, "");
     _links.erase(link);
 }

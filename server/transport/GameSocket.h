@@ -29,24 +29,26 @@ public:
     int requestCount(int command) const;
     Bytes lastRequest(int command) const;
     void setCopyGap(std::chrono::milliseconds gap) { _copyGap = gap; }
-    void setReadPace(std::chrono::milliseconds pace) { _readPace = pace; }
 
 private:
     struct Connection;
     using Link = std::shared_ptr<Connection>;
 
     // How far the game has surely read a connection's packages. It reads them in order, one in each turn of its
-    // connection thread, whatever it sends, and reads on after the connection has ended until it fails to send.
+    // connection thread, whether or not it sends a request in that turn, and after the server has ended a connection
+    // it still reads in the next turn.
     struct Delivery {
         size_t queued = 0;   // packages given to the socket
         size_t written = 0;  // of them, wholly written
         size_t landed = 0;   // of them, in the game's socket, as none of its requests was on the way
-        size_t read = 0;     // of them, read by the game
+        size_t read = 0;     // of them, read by the game, from the time that they waited
+        size_t readByRequests = 0;      // of them, read by the game, from the requests that it sent
         size_t landedSinceRequest = 0;  // bytes
         std::chrono::steady_clock::time_point waitingSince;  // of the package after `read`, while it has landed
         bool open = true;
 
-        void advance(std::chrono::steady_clock::duration pace);
+        void advance();
+        size_t surelyRead() const { return std::max(read, readByRequests); }
     };
     // A request that a role's connection answered, and the reply.
     struct Answered {
@@ -55,7 +57,7 @@ private:
         std::shared_ptr<Delivery> delivery;
         size_t replyAt = 0;  // its place among the delivery's packages; 0: never given to the socket
 
-        bool wasRead() const { return replyAt != 0 && replyAt <= delivery->read; }
+        bool wasRead() const { return replyAt != 0 && replyAt <= delivery->surelyRead(); }
     };
     // Requests carry no identity of their own, so a copy that the game resends after a reconnect is known by being
     // the same bytes as a request that the last connection answered and whose reply the game may not have read. The
@@ -86,7 +88,8 @@ private:
     void writeNext(Link link);
     void written(Connection& link);
     void setRole(Connection& connection, const std::string& roleId);
-    void close(Link link);
+    // `readOn`: the server ends it while nothing of the game's is on its way in, so the game reads one more package.
+    void close(Link link, bool readOn = false);
 
     World& _world;
     asio::ip::tcp::acceptor _acceptor;
@@ -104,7 +107,6 @@ private:
     std::map<int, Bytes> _lastBodies;
     std::map<std::string, Journal> _journals;  // By role.
     std::chrono::steady_clock::duration _copyGap;
-    std::chrono::steady_clock::duration _readPace;
 };
 
 }  // namespace server
