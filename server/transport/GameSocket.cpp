@@ -201,36 +201,36 @@ void GameSocket::resume(const std::string& roleId) {
 }
 
 bool GameSocket::answerAgain(const Link& link, const Package& request) {
-    const auto journal = _journals.find(link->roleId);
-    if (link->roleId.empty() || journal == _journals.end() || journal->second.before.empty()) return false;
-    Journal& j = journal->second;
+    const auto entry = _journals.find(link->roleId);
+    if (link->roleId.empty() || entry == _journals.end() || entry->second.before.empty()) return false;
+    Journal& journal = entry->second;
     const auto now = std::chrono::steady_clock::now();
     const auto same = [&](size_t at) {
-        const Package& answered = j.before[at].request;
+        const Package& answered = journal.before[at].request;
         return answered.command == request.command && answered.order == request.order && answered.body == request.body;
     };
     // The first copy may be of any answer, since the game saw some replies; each later one continues a run that
     // matched so far, wherever it began.
     std::vector<size_t> runEnds;
-    if (now - j.lastCopyAt < _copyGap) {
-        if (!j.copying) {
-            for (size_t at = 0; at < j.before.size(); ++at)
+    if (now - journal.lastCopyAt < _copyGap) {
+        if (!journal.copying) {
+            for (size_t at = 0; at < journal.before.size(); ++at)
                 if (same(at)) runEnds.push_back(at + 1);
         } else {
-            for (const size_t end : j.runEnds)
-                if (end < j.before.size() && same(end)) runEnds.push_back(end + 1);
+            for (const size_t end : journal.runEnds)
+                if (end < journal.before.size() && same(end)) runEnds.push_back(end + 1);
         }
     }
     if (runEnds.empty()) {
-        j.before.clear();
-        j.runEnds.clear();
+        journal.before.clear();
+        journal.runEnds.clear();
         return false;
     }
-    j.copying = true;
-    j.runEnds = std::move(runEnds);
-    j.lastCopyAt = now;
-    // Answered as the earliest run would have it; all of them give the same request's reply.
-    const Answered found = j.before[j.runEnds.front() - 1];
+    journal.copying = true;
+    journal.runEnds = std::move(runEnds);
+    journal.lastCopyAt = now;
+    // Answered as the earliest run would have it: whichever run it is, it is this request's, and not carried out again.
+    const Answered found = journal.before[journal.runEnds.front() - 1];
     // Its answer may be lost again, and the copy resent after the next reconnect.
     const size_t replyAt = send(link, found.reply);
     keep(link, found.request, found.reply, replyAt);
