@@ -2,6 +2,7 @@
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
+#include <asio/steady_timer.hpp>
 #include <chrono>
 #include <deque>
 
@@ -25,47 +26,76 @@ public:
     void releaseHeld();
     void overrideNextReply(Package reply) { _overrides.emplace(reply.command, std::move(reply)); }
     void tamper(std::function<void(Bytes&)> change) { _tamper = std::move(change); }
-    int requestCount(int command) { return _requestCounts[command]; }
-    const Bytes& lastRequest(int command) { return _lastBodies[command]; }
+    int requestCount(int command) const;
+    Bytes lastRequest(int command) const;
     void setCopyGap(std::chrono::milliseconds gap) { _copyGap = gap; }
 
 private:
     struct Connection;
     using Link = std::shared_ptr<Connection>;
 
+    // How far the game has surely read a connection's packages. It reads them in order, one in each turn of its
+    // connection thread, whether or not it sends a request in that turn, and after the server has ended a connection
+    // it still reads in the next turn.
+    struct Delivery {
+        size_t queued = 0;   // packages given to the socket
+        size_t written = 0;  // of them, wholly written
+        size_t landed = 0;   // of them, in the game's socket, as none of its requests was on the way
+        size_t read = 0;     // of them, read by the game, from the time that they waited
+        size_t readByRequests = 0;      // of them, read by the game, from the requests that it sent
+        size_t landedSinceRequest = 0;  // bytes
+        std::chrono::steady_clock::time_point waitingSince;  // of the package after `read`, while it has landed
+        bool open = true;
+
+        void advance();
+        size_t surelyRead() const { return std::max(read, readByRequests); }
+    };
     // A request that a role's connection answered, and the reply.
     struct Answered {
         Package request;
         Bytes reply;
+        std::shared_ptr<Delivery> delivery;
+        size_t replyAt = 0;  // its place among the delivery's packages; 0: never given to the socket
+
+        bool wasRead() const { return replyAt != 0 && replyAt <= delivery->surelyRead(); }
     };
     // Requests carry no identity of their own, so a copy that the game resends after a reconnect is known by being
-    // the same bytes as a request that the last connection answered. The game resends its copies first, all at once
-    // and in the order it sent them, so the first may match any answer and each later one only the answer right after
-    // the one matched before it. The first request that does not, or that comes a gap after the reconnect or the last
-    // copy, is new, and so is everything after it.
+    // the same bytes as a request that the last connection answered and whose reply the game may not have read. The
+    // game resends its copies first, all at once and in the order it sent them, and it reads replies in order, so the
+    // copies are a run of those answers: the first may match any, and each later one the answer right after the one
+    // before it in some run that matched so far. The first request that does not, or that comes a gap after the
+    // reconnect or the last copy, is new, and so is everything after it.
     struct Journal {
         std::deque<Answered> answered;  // on this connection, oldest first
         std::deque<Answered> before;    // on the connection before the reconnect, while its copies may come
-        size_t matched = 0;             // the answers of `before` that no later copy can match
+        bool copying = false;           // a copy has come since the reconnect
+        std::vector<size_t> runEnds;    // where in `before` each run that the copies matched goes on
         std::chrono::steady_clock::time_point lastCopyAt;  // or the reconnect, while no copy has come
     };
 
     void accept();
+    void acceptLater();
     void read(Link link);
     void receive(const Link& link, Package request);
     void carryOut(const Link& link, const Package& request);
-    void keep(const std::string& roleId, const Package& request, const Bytes& reply);
+    void keep(const Link& link, const Package& request, Bytes reply, size_t replyAt);
     // Whether it was a resent copy, answered again as before.
     bool answerAgain(const Link& link, const Package& request);
     void resume(const std::string& roleId);
     void deliver(const PendingPush& push);
-    void send(const Link& link, Bytes bytes);
+    // The package's place on the connection; 0 when nothing was given to the socket.
+    size_t send(const Link& link, Bytes bytes);
     void writeNext(Link link);
+    void written(Connection& link);
     void setRole(Connection& connection, const std::string& roleId);
-    void close(Link link);
+    // `readOn`: the server ends it while nothing of the game's is on its way in, so the game reads one more package.
+    void close(Link link, bool readOn = false);
 
     World& _world;
     asio::ip::tcp::acceptor _acceptor;
+    asio::steady_timer _acceptRetry;
+    bool _acceptFailing = false;
+    bool _refusing = false;
     std::set<Link> _links;
     std::string _lastRoleId;
 

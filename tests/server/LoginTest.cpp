@@ -19,6 +19,12 @@ std::string savedBytes(const TempDir& folder) {
     return all.str();
 }
 
+std::string contentOf(Received reply) {
+    std::string body;
+    while (!reply.body.failed() && reply.body.remaining() > 0) body += static_cast<char>(reply.body.GetChar());
+    return fmt::format("{} {} {}", reply.command, reply.status, body);
+}
+
 TEST_F(Login, ANewAccountMakesARoleAndFindsItAfterARestart) {
     start();
     const auto document = connect();
@@ -86,44 +92,54 @@ TEST_F(Login, ACopyResentAfterAReconnectIsAnsweredAsBeforeAndCarriedOutOnce) {
     enterAsNewRole();
     constexpr int Buy = 6, HubScreen = 7;
     const std::string buyCoins = requestBytes(Buy, Writer().i8(1), HubScreen);
-    const auto bodyOf = [](Received reply) {
-        std::string body;
-        while (!reply.body.failed() && reply.body.remaining() > 0) body += static_cast<char>(reply.body.GetChar());
-        return fmt::format("{} {} {}", reply.command, reply.status, body);
-    };
     const auto reconnect = [&] {
         server->cutConnections();
         client = std::make_unique<TestClient>(server->gamePort());
         ASSERT_EQ(client->call(4, Writer().str(token)).status, 0);
     };
+    // Sends the purchase `times` times; the replies are taken on their way out, so the game never sees them.
+    const auto buyLosingReplies = [&](int times) {
+        std::vector<std::string> replies;
+        server->tamper([&](Bytes& package) {
+            const Received reply = Received::from(std::string(package.begin(), package.end()));
+            if (reply.command != Buy + 1000) return;
+            replies.push_back(contentOf(reply));
+            package.clear();
+        });
+        const int sent = server->requestCount(Buy) + times;
+        for (int i = 0; i < times; ++i) client->send(buyCoins);
+        EXPECT_TRUE(eventually([&] { return server->requestCount(Buy) == sent; }));
+        server->tamper(nullptr);
+        return replies;
+    };
 
     // Two purchases of the same offer, whose replies the game never saw: the second costs more.
-    const std::string first = bodyOf(client->call(buyCoins)), second = bodyOf(client->call(buyCoins));
+    const std::vector<std::string> bought = buyLosingReplies(2);
+    ASSERT_EQ(bought.size(), 2u);
+    const std::string &first = bought[0], &second = bought[1];
     EXPECT_NE(first, second);
     const Profile paid = profile();
     reconnect();
-    EXPECT_EQ(bodyOf(client->call(buyCoins)), first);
-    EXPECT_EQ(bodyOf(client->call(buyCoins)), second);
+    EXPECT_THAT(buyLosingReplies(2), testing::ElementsAre(first, second));
     EXPECT_EQ(profile().premium, paid.premium);
     EXPECT_EQ(profile().coins, paid.coins);
 
     // Its answers were lost too, and the copies come once more; then one that never arrived is carried out.
     reconnect();
-    EXPECT_EQ(bodyOf(client->call(buyCoins)), first);
-    EXPECT_EQ(bodyOf(client->call(buyCoins)), second);
+    EXPECT_THAT(buyLosingReplies(2), testing::ElementsAre(first, second));
     server->holdNext(Buy);
     client->send(buyCoins);
     ASSERT_TRUE(eventually([&] { return server->requestCount(Buy) == 7; }));
     reconnect();
-    EXPECT_EQ(bodyOf(client->call(buyCoins)), first);
-    EXPECT_EQ(bodyOf(client->call(buyCoins)), second);
-    const std::string third = bodyOf(client->call(buyCoins));
+    EXPECT_EQ(contentOf(client->call(buyCoins)), first);
+    EXPECT_EQ(contentOf(client->call(buyCoins)), second);
+    const std::string third = contentOf(client->call(buyCoins));
     EXPECT_NE(third, second);
     EXPECT_LT(profile().premium, paid.premium);
 
     // That one matched no answer, so nothing after it is taken for a copy.
     const int before = profile().premium;
-    EXPECT_NE(bodyOf(client->call(buyCoins)), third);
+    EXPECT_NE(contentOf(client->call(buyCoins)), third);
     EXPECT_LT(profile().premium, before);
 }
 
@@ -157,6 +173,66 @@ TEST_F(Login, ARepeatAfterAReconnectThatIsNoCopyIsCarriedOutAndPaid) {
     server->setCopyGap(std::chrono::milliseconds(0));
     reconnect();
     EXPECT_TRUE(buyIsPaid()) << "taken for a copy after the gap";
+}
+
+Bytes withoutReplyTo(int command, Bytes package) {
+    if (Received::from(std::string(package.begin(), package.end())).command == command + 1000) package.clear();
+    return package;
+}
+
+// The game read the reply to the first of two coin purchases, and resends the second and a stamina refill: the run of
+// copies begins at the second purchase, however the first copy alone could be taken.
+TEST_F(Login, ARunOfCopiesIsMatchedWhereverItCanGoOn) {
+    enterAsNewRole();
+    constexpr int Buy = 6, HubScreen = 7;
+    const std::string buyCoins = requestBytes(Buy, Writer().i8(1), HubScreen);
+    const std::string buyStamina = requestBytes(Buy, Writer().i8(3), HubScreen);
+    client->call(buyCoins);
+    server->tamper([](Bytes& package) { package = withoutReplyTo(Buy, package); });
+    client->send(buyCoins);
+    client->send(buyStamina);
+    ASSERT_TRUE(eventually([&] { return server->requestCount(Buy) == 3; }));
+    server->tamper(nullptr);
+    const Profile paid = profile();
+
+    server->cutConnections();
+    client = std::make_unique<TestClient>(server->gamePort());
+    ASSERT_EQ(client->call(4, Writer().str(token)).status, 0);
+    EXPECT_EQ(client->call(buyCoins).status, 0);
+    EXPECT_EQ(client->call(buyStamina).status, 0);
+    EXPECT_EQ(profile().premium, paid.premium);
+    EXPECT_EQ(profile().stamina, paid.stamina);
+}
+
+// The game reads a package in each turn, also in the one in which it sends, and still reads the next after the
+// server has ended the connection: the reply to a purchase on a new connection has surely been read, and a purchase
+// like it after the next reconnect is the player's own. A reply that never reached the game still has its copy.
+TEST_F(Login, ARequestLikeOneWhoseReplyTheGameReadIsCarriedOut) {
+    enterAsNewRole();
+    constexpr int Buy = 6, HubScreen = 7;
+    const std::string buyCoins = requestBytes(Buy, Writer().i8(1), HubScreen);
+    const auto reconnect = [&] {
+        server->cutConnections();
+        client = std::make_unique<TestClient>(server->gamePort());
+        ASSERT_EQ(client->call(4, Writer().str(token)).status, 0);
+    };
+    const auto buyIsPaid = [&] {
+        const Profile before = profile();
+        EXPECT_EQ(client->call(buyCoins).status, 0);
+        return profile().premium < before.premium;
+    };
+
+    reconnect();
+    ASSERT_TRUE(buyIsPaid());
+    reconnect();
+    EXPECT_TRUE(buyIsPaid()) << "bought again";
+
+    server->tamper([](Bytes& package) { package = withoutReplyTo(Buy, package); });
+    client->send(buyCoins);
+    ASSERT_TRUE(eventually([&] { return server->requestCount(Buy) == 3; }));
+    server->tamper(nullptr);
+    reconnect();
+    EXPECT_FALSE(buyIsPaid()) << "the lost reply's copy";
 }
 
 TEST_F(Login, TheCentreRegistersLogsInAndChangesCredentialsKeepingNoSecret) {
