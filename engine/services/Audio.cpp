@@ -85,7 +85,9 @@ uint64_t littleEndian(std::string_view bytes, size_t at, size_t count) {
 }
 
 // A RIFF WAVE of PCM samples of 8 to 32 bits, or of 32-bit floats: the kinds that the mixer reads without
-// decompressing. Its chunks may come in any order; the samples are those the file holds, whatever their chunk claims.
+// decompressing. It has one format and one chunk of samples, the format first: the mixer reads the first of each, so a
+// second would let this check see other numbers than it. The samples are those the file holds, whatever their chunk
+// claims.
 std::optional<Format> waveFormat(std::string_view bytes) {
     constexpr size_t HeaderBytes = 12, ChunkBytes = 8, SizeAt = 4, FormatBytes = 16, SubKindAt = 24;
     constexpr uint64_t Pcm = 1, Float = 3, Extensible = 0xFFFE;
@@ -97,7 +99,8 @@ std::optional<Format> waveFormat(std::string_view bytes) {
         const std::string_view id = bytes.substr(at, 4);
         const uint64_t length = std::min<uint64_t>(littleEndian(bytes, at + SizeAt, 4), bytes.size() - at - ChunkBytes);
         const std::string_view content = bytes.substr(at + ChunkBytes, length);
-        if (id == "fmt " && content.size() >= FormatBytes) {
+        if (id == "fmt ") {
+            if (format || dataBytes || content.size() < FormatBytes) return std::nullopt;
             uint64_t kind = littleEndian(content, 0, 2);
             if (kind == Extensible && content.size() >= SubKindAt + 2) kind = littleEndian(content, SubKindAt, 2);
             const uint64_t bits = littleEndian(content, 14, 2);
@@ -108,6 +111,7 @@ std::optional<Format> waveFormat(std::string_view bytes) {
                             static_cast<uint32_t>(littleEndian(content, 2, 2))};
             frameBytes = format->channels * bits / 8;
         } else if (id == "data") {
+            if (dataBytes) return std::nullopt;
             dataBytes = length;
         }
         at += ChunkBytes + length + length % 2;

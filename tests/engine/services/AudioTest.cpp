@@ -44,11 +44,11 @@ TEST(Audio, ASoundThatTheMixerCannotConvertSoundlyIsBrokenForEffectsAndMusicAlik
     std::string adpcm = Sounds::waveFile(22050, 1, 4096);
     adpcm[20] = 2;
     const std::pair<const char*, std::string> refused[] = {
-        {"slow.wav", Sounds::waveFile(1, 1, 12 << 10)},       // its conversion's size overflowed in the mixer
-        {"crowded.wav", Sounds::waveFile(44100, 3, 4096)},    // more channels than stereo
-        {"shrill.wav", Sounds::waveFile(384000, 1, 4096)},    // above any rate that is recorded
-        {"adpcm.wav", adpcm},                                 // compressed samples, whose size the header cannot tell
-        {"long.wav", Sounds::waveFile(8000, 1, 2 << 20)},     // an effect of some 100 MB once converted
+        {"slow.wav", Sounds::waveFile(1, 1, 12 << 10)},     // its conversion's size overflowed in the mixer
+        {"crowded.wav", Sounds::waveFile(44100, 3, 4096)},  // more channels than stereo
+        {"shrill.wav", Sounds::waveFile(384000, 1, 4096)},  // above any rate that is recorded
+        {"adpcm.wav", adpcm},                               // compressed samples, whose size the header cannot tell
+        {"long.wav", Sounds::waveFile(8000, 1, 2 << 20)},   // an effect of some 100 MB once converted
     };
     for (const auto& [file, bytes] : refused) {
         sounds.folder.write(file, bytes);
@@ -64,6 +64,29 @@ TEST(Audio, ASoundThatTheMixerCannotConvertSoundlyIsBrokenForEffectsAndMusicAlik
     playMusic("long.wav");
     EXPECT_EQ(playingMusic(), "long.wav");
     EXPECT_NE(playEffect("a.mp3"), NoEffect);
+
+    // Chunks that say two things, of which the check could see one and the mixer the other, which takes the first of
+    // each kind: each file alone would pass.
+    const auto riff = [](const std::string& chunks) {
+        const auto size = static_cast<uint32_t>(4 + chunks.size());
+        std::string header = "RIFF";
+        for (int i = 0; i < 4; ++i) header += static_cast<char>(size >> 8 * i);
+        return header + "WAVE" + chunks;
+    };
+    constexpr size_t HeaderBytes = 12, FormatBytes = 24;
+    const auto chunksOf = [&](uint32_t rate, uint32_t bytes) {
+        return Sounds::waveFile(rate, 1, bytes).substr(HeaderBytes);
+    };
+    const std::pair<const char*, std::string> ambiguous[] = {
+        {"two formats.wav", riff(chunksOf(8000, 0).substr(0, FormatBytes) + chunksOf(44100, 2 << 20))},
+        {"two data.wav", riff(chunksOf(8000, 2 << 20) + chunksOf(8000, 100).substr(FormatBytes))},
+    };
+    for (const auto& [file, bytes] : ambiguous) {
+        sounds.folder.write(file, bytes);
+        forgetMissing();
+        EXPECT_EQ(playEffect(file), NoEffect) << file;
+        EXPECT_THAT(missingNames(), testing::ElementsAre(file));
+    }
 }
 
 TEST(Audio, AnEffectReadInTheBackgroundPlaysOnceTheFileHasGone) {
