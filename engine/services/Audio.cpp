@@ -122,10 +122,14 @@ std::optional<Format> waveFormat(std::string_view bytes) {
 }
 
 // Ogg Vorbis: the rate and channels from the identification header that starts the first page, and the length from
-// the position of the last page that ends a packet.
+// the position of the last page that ends a packet. It is one stream: the mixer plays on into a second, chained or
+// interleaved, whose own rate and length this would not have read.
 std::optional<Format> vorbisFormat(std::string_view bytes) {
     constexpr std::string_view Page("OggS"), Identification("\x01vorbis", 7);
-    constexpr size_t PositionAt = 6, SegmentsAt = 26, SegmentTableAt = 27, ChannelsAt = 11, RateAt = 12;
+    constexpr size_t VersionAt = 4, KindAt = 5, PositionAt = 6, SegmentsAt = 26, SegmentTableAt = 27, ChannelsAt = 11,
+                     RateAt = 12;
+    constexpr char BeginsAStream = 0x02;
+    const auto isPage = [&](size_t at) { return at + PositionAt + 8 <= bytes.size() && bytes[at + VersionAt] == 0; };
     if (!bytes.starts_with(Page) || bytes.size() <= SegmentsAt) return std::nullopt;
     const size_t packet = SegmentTableAt + static_cast<uint8_t>(bytes[SegmentsAt]);
     if (bytes.size() < packet + RateAt + 4 || bytes.substr(packet, Identification.size()) != Identification) {
@@ -133,10 +137,12 @@ std::optional<Format> vorbisFormat(std::string_view bytes) {
     }
     Format format{static_cast<uint32_t>(littleEndian(bytes, packet + RateAt, 4)),
                   static_cast<uint8_t>(bytes[packet + ChannelsAt])};
+    for (size_t at = bytes.find(Page, 1); at != std::string_view::npos; at = bytes.find(Page, at + 1)) {
+        if (isPage(at) && (bytes[at + KindAt] & BeginsAStream)) return std::nullopt;
+    }
     constexpr uint64_t NoPacketEnds = ~uint64_t{0};
     for (size_t at = bytes.rfind(Page); at != std::string_view::npos && at > 0; at = bytes.rfind(Page, at - 1)) {
-        constexpr size_t VersionAt = 4;
-        if (at + PositionAt + 8 > bytes.size() || bytes[at + VersionAt] != 0) continue;  // not a page's start
+        if (!isPage(at)) continue;  // not a page's start
         const uint64_t position = littleEndian(bytes, at + PositionAt, 8);
         if (position == NoPacketEnds) continue;
         format.frames = position;

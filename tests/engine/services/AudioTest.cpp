@@ -87,6 +87,17 @@ TEST(Audio, ASoundThatTheMixerCannotConvertSoundlyIsBrokenForEffectsAndMusicAlik
         EXPECT_EQ(playEffect(file), NoEffect) << file;
         EXPECT_THAT(missingNames(), testing::ElementsAre(file));
     }
+
+    // So are two Ogg streams one after the other, each of which plays alone: the mixer goes on into the second, whose
+    // rate and length the check never read.
+    sounds.folder.write("one.ogg", sounds.oggFile(22050, 2205));
+    EXPECT_NE(playEffect("one.ogg"), NoEffect);
+    sounds.folder.write("two.ogg", sounds.oggFile(22050, 2205) + sounds.oggFile(8000, 800));
+    forgetMissing();
+    EXPECT_EQ(playEffect("two.ogg"), NoEffect);
+    playMusic("two.ogg");
+    EXPECT_EQ(playingMusic(), "");
+    EXPECT_THAT(missingNames(), testing::ElementsAre("two.ogg"));
 }
 
 TEST(Audio, AnEffectReadInTheBackgroundPlaysOnceTheFileHasGone) {
