@@ -2,6 +2,7 @@
 
 #include <sndfile.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -43,8 +44,11 @@ public:
         const auto path = folder.path() / "encoded.ogg";
         SF_INFO format{.samplerate = rate, .channels = 1, .format = SF_FORMAT_OGG | SF_FORMAT_VORBIS};
         SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &format);
-        const std::vector<float> silence(static_cast<size_t>(frames));
-        sf_write_float(file, silence.data(), frames);
+        // The encoder takes stack in proportion to what it is given at once.
+        constexpr int Chunk = 4096;
+        const std::vector<float> silence(Chunk);
+        for (int done = 0; done < frames; done += Chunk)
+            sf_write_float(file, silence.data(), std::min(Chunk, frames - done));
         sf_close(file);
         std::ostringstream bytes;
         bytes << std::ifstream(path, std::ios::binary).rdbuf();

@@ -98,6 +98,14 @@ TEST(Audio, ASoundThatTheMixerCannotConvertSoundlyIsBrokenForEffectsAndMusicAlik
     playMusic("two.ogg");
     EXPECT_EQ(playingMusic(), "");
     EXPECT_THAT(missingNames(), testing::ElementsAre("two.ogg"));
+
+    // An effect's length is what its packets can give, not what a page claims: here one that the decoder passes over,
+    // for its checksum, put after the stream's last page, where the length is read.
+    constexpr std::string_view ClaimsOneFrame("OggS\0\0\x01\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0", 27);
+    sounds.folder.write("understated.ogg", sounds.oggFile(8000, 2 << 20) + std::string(ClaimsOneFrame));
+    forgetMissing();
+    EXPECT_EQ(playEffect("understated.ogg"), NoEffect);
+    EXPECT_THAT(missingNames(), testing::ElementsAre("understated.ogg"));
 }
 
 TEST(Audio, AnEffectReadInTheBackgroundPlaysOnceTheFileHasGone) {
