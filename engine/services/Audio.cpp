@@ -85,7 +85,9 @@ uint64_t littleEndian(std::string_view bytes, size_t at, size_t count) {
 }
 
 // A RIFF WAVE of PCM samples of 8 to 32 bits, or of 32-bit floats: the kinds that the mixer reads without
-// decompressing. Its chunks may come in any order; the samples are those the file holds, whatever their chunk claims.
+// decompressing. It has one format and one chunk of samples, the format first: the mixer reads the first of each, so a
+// second would let this check see other numbers than it. The samples are those the file holds, whatever their chunk
+// claims.
 std::optional<Format> waveFormat(std::string_view bytes) {
     constexpr size_t HeaderBytes = 12, ChunkBytes = 8, SizeAt = 4, FormatBytes = 16, SubKindAt = 24;
     constexpr uint64_t Pcm = 1, Float = 3, Extensible = 0xFFFE;
@@ -97,17 +99,19 @@ std::optional<Format> waveFormat(std::string_view bytes) {
         const std::string_view id = bytes.substr(at, 4);
         const uint64_t length = std::min<uint64_t>(littleEndian(bytes, at + SizeAt, 4), bytes.size() - at - ChunkBytes);
         const std::string_view content = bytes.substr(at + ChunkBytes, length);
-        if (id == "fmt " && content.size() >= FormatBytes) {
+        if (id == "fmt ") {
+            if (format || dataBytes || content.size() < FormatBytes) return std::nullopt;
             uint64_t kind = littleEndian(content, 0, 2);
             if (kind == Extensible && content.size() >= SubKindAt + 2) kind = littleEndian(content, SubKindAt, 2);
             const uint64_t bits = littleEndian(content, 14, 2);
-            const bool plain = (kind == Pcm && (bits == 8 || bits == 16 || bits == 24 || bits == 32)) ||
-                               (kind == Float && bits == 32);
+            const bool plain =
+                (kind == Pcm && (bits == 8 || bits == 16 || bits == 24 || bits == 32)) || (kind == Float && bits == 32);
             if (!plain) return std::nullopt;
             format = Format{static_cast<uint32_t>(littleEndian(content, 4, 4)),
                             static_cast<uint32_t>(littleEndian(content, 2, 2))};
             frameBytes = format->channels * bits / 8;
         } else if (id == "data") {
+            if (dataBytes) return std::nullopt;
             dataBytes = length;
         }
         at += ChunkBytes + length + length % 2;
@@ -117,28 +121,39 @@ std::optional<Format> waveFormat(std::string_view bytes) {
     return format;
 }
 
-// Ogg Vorbis: the rate and channels from the identification header that starts the first page, and the length from
-// the position of the last page that ends a packet.
+// Ogg Vorbis: the rate, channels and block sizes from the identification header that starts the first page, and the
+// most frames that its packets can give, each half a long block at most, counted on every page: a page's position
+// may claim anything, and a checksum that fails hides the page from the decoder but not from a search. It is one
+// stream: the mixer plays on into a second, chained or interleaved, whose own header this would not have read.
 std::optional<Format> vorbisFormat(std::string_view bytes) {
     constexpr std::string_view Page("OggS"), Identification("\x01vorbis", 7);
-    constexpr size_t PositionAt = 6, SegmentsAt = 26, SegmentTableAt = 27, ChannelsAt = 11, RateAt = 12;
+    constexpr size_t VersionAt = 4, KindAt = 5, SegmentsAt = 26, SegmentTableAt = 27, ChannelsAt = 11, RateAt = 12,
+                     BlockSizesAt = 28;
+    constexpr char BeginsAStream = 0x02;
+    constexpr uint8_t LastSegmentOfAPacket = 254;
+    // The block sizes that Vorbis allows, as powers of two.
+    constexpr int SmallestBlockBits = 6, LargestBlockBits = 13;
     if (!bytes.starts_with(Page) || bytes.size() <= SegmentsAt) return std::nullopt;
     const size_t packet = SegmentTableAt + static_cast<uint8_t>(bytes[SegmentsAt]);
-    if (bytes.size() < packet + RateAt + 4 || bytes.substr(packet, Identification.size()) != Identification) {
+    if (bytes.size() <= packet + BlockSizesAt || bytes.substr(packet, Identification.size()) != Identification) {
         return std::nullopt;
     }
+    const auto blockBits = static_cast<uint8_t>(bytes[packet + BlockSizesAt]);
+    const int shortBits = blockBits & 0xF, longBits = blockBits >> 4;
+    if (shortBits < SmallestBlockBits || longBits > LargestBlockBits || shortBits > longBits) return std::nullopt;
     Format format{static_cast<uint32_t>(littleEndian(bytes, packet + RateAt, 4)),
                   static_cast<uint8_t>(bytes[packet + ChannelsAt])};
-    constexpr uint64_t NoPacketEnds = ~uint64_t{0};
-    for (size_t at = bytes.rfind(Page); at != std::string_view::npos && at > 0; at = bytes.rfind(Page, at - 1)) {
-        constexpr size_t VersionAt = 4;
-        if (at + PositionAt + 8 > bytes.size() || bytes[at + VersionAt] != 0) continue;  // not a page's start
-        const uint64_t position = littleEndian(bytes, at + PositionAt, 8);
-        if (position == NoPacketEnds) continue;
-        format.frames = position;
-        return format;
+    uint64_t packets = 0;
+    for (size_t at = 0; (at = bytes.find(Page, at)) != std::string_view::npos; ++at) {
+        if (at + SegmentTableAt > bytes.size() || bytes[at + VersionAt] != 0) continue;  // not a page's start
+        if (at > 0 && (bytes[at + KindAt] & BeginsAStream)) return std::nullopt;
+        const std::string_view segments =
+            bytes.substr(at + SegmentTableAt, static_cast<uint8_t>(bytes[at + SegmentsAt]));
+        packets += std::ranges::count_if(segments,
+                                         [](char size) { return static_cast<uint8_t>(size) <= LastSegmentOfAPacket; });
     }
-    return std::nullopt;
+    format.frames = packets << (longBits - 1);
+    return format;
 }
 
 // Rates from a telephone's to a studio's, and mono or stereo: the package's sounds are mono at 22,050 Hz.

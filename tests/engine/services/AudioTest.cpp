@@ -44,11 +44,11 @@ TEST(Audio, ASoundThatTheMixerCannotConvertSoundlyIsBrokenForEffectsAndMusicAlik
     std::string adpcm = Sounds::waveFile(22050, 1, 4096);
     adpcm[20] = 2;
     const std::pair<const char*, std::string> refused[] = {
-        {"slow.wav", Sounds::waveFile(1, 1, 12 << 10)},       // its conversion's size overflowed in the mixer
-        {"crowded.wav", Sounds::waveFile(44100, 3, 4096)},    // more channels than stereo
-        {"shrill.wav", Sounds::waveFile(384000, 1, 4096)},    // above any rate that is recorded
-        {"adpcm.wav", adpcm},                                 // compressed samples, whose size the header cannot tell
-        {"long.wav", Sounds::waveFile(8000, 1, 2 << 20)},     // an effect of some 100 MB once converted
+        {"slow.wav", Sounds::waveFile(1, 1, 12 << 10)},     // its conversion's size overflowed in the mixer
+        {"crowded.wav", Sounds::waveFile(44100, 3, 4096)},  // more channels than stereo
+        {"shrill.wav", Sounds::waveFile(384000, 1, 4096)},  // above any rate that is recorded
+        {"adpcm.wav", adpcm},                               // compressed samples, whose size the header cannot tell
+        {"long.wav", Sounds::waveFile(8000, 1, 2 << 20)},   // an effect of some 100 MB once converted
     };
     for (const auto& [file, bytes] : refused) {
         sounds.folder.write(file, bytes);
@@ -64,6 +64,48 @@ TEST(Audio, ASoundThatTheMixerCannotConvertSoundlyIsBrokenForEffectsAndMusicAlik
     playMusic("long.wav");
     EXPECT_EQ(playingMusic(), "long.wav");
     EXPECT_NE(playEffect("a.mp3"), NoEffect);
+
+    // Chunks that say two things, of which the check could see one and the mixer the other, which takes the first of
+    // each kind: each file alone would pass.
+    const auto riff = [](const std::string& chunks) {
+        const auto size = static_cast<uint32_t>(4 + chunks.size());
+        std::string header = "RIFF";
+        for (int i = 0; i < 4; ++i) header += static_cast<char>(size >> 8 * i);
+        return header + "WAVE" + chunks;
+    };
+    constexpr size_t HeaderBytes = 12, FormatBytes = 24;
+    const auto chunksOf = [&](uint32_t rate, uint32_t bytes) {
+        return Sounds::waveFile(rate, 1, bytes).substr(HeaderBytes);
+    };
+    const std::pair<const char*, std::string> ambiguous[] = {
+        {"two formats.wav", riff(chunksOf(8000, 0).substr(0, FormatBytes) + chunksOf(44100, 2 << 20))},
+        {"two data.wav", riff(chunksOf(8000, 2 << 20) + chunksOf(8000, 100).substr(FormatBytes))},
+    };
+    for (const auto& [file, bytes] : ambiguous) {
+        sounds.folder.write(file, bytes);
+        forgetMissing();
+        EXPECT_EQ(playEffect(file), NoEffect) << file;
+        EXPECT_THAT(missingNames(), testing::ElementsAre(file));
+    }
+
+    // So are two Ogg streams one after the other, each of which plays alone: the mixer goes on into the second, whose
+    // rate and length the check never read.
+    sounds.folder.write("one.ogg", sounds.oggFile(22050, 2205));
+    EXPECT_NE(playEffect("one.ogg"), NoEffect);
+    sounds.folder.write("two.ogg", sounds.oggFile(22050, 2205) + sounds.oggFile(8000, 800));
+    forgetMissing();
+    EXPECT_EQ(playEffect("two.ogg"), NoEffect);
+    playMusic("two.ogg");
+    EXPECT_EQ(playingMusic(), "");
+    EXPECT_THAT(missingNames(), testing::ElementsAre("two.ogg"));
+
+    // An effect's length is what its packets can give, not what a page claims: here one that the decoder passes over,
+    // for its checksum, put after the stream's last page, where the length is read.
+    constexpr std::string_view ClaimsOneFrame("OggS\0\0\x01\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0", 27);
+    sounds.folder.write("understated.ogg", sounds.oggFile(8000, 2 << 20) + std::string(ClaimsOneFrame));
+    forgetMissing();
+    EXPECT_EQ(playEffect("understated.ogg"), NoEffect);
+    EXPECT_THAT(missingNames(), testing::ElementsAre("understated.ogg"));
 }
 
 TEST(Audio, AnEffectReadInTheBackgroundPlaysOnceTheFileHasGone) {
