@@ -9,6 +9,7 @@
 #include <random>
 #include <thread>
 
+#include "server/transport/HttpService.h"
 #include "tests/server/ServerTest.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/LogRecorder.h"
@@ -152,6 +153,30 @@ TEST_F(HostileClient, EachHttpServiceAnswersWhileSlowClientsAreConnected) {
     trickle.request_stop();
     trickle.join();
     for (const int socket : slow) close(socket);
+}
+
+// A query's escapes are read as the game's HTTP library writes them; anything else in it is taken as it stands.
+TEST_F(HostileClient, AQueryIsDecodedOnlyWhereItHoldsAnEscape) {
+    const auto service = HttpService::start("127.0.0.1", 0, "/echo", "text/plain", [](const std::string& user) {
+        return std::optional<std::string>("<" + user + ">");
+    });
+    ASSERT_TRUE(service);
+    const std::string url = service->urlFor("");
+    const int port = std::stoi(url.substr(url.rfind(':') + 1));
+    const auto answer = [&](const std::string& query) {
+        const int socket = connectTo("127.0.0.1", port);
+        const std::string request = "GET /echo?" + query + " HTTP/1.1\r\nHost: game\r\n\r\n";
+        ::send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+        std::string response(256, '\0');
+        response.resize(std::max<ssize_t>(recv(socket, response.data(), response.size(), MSG_WAITALL), 0));
+        close(socket);
+        return response.substr(std::min(response.size(), response.find("\r\n\r\n") + 4));
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {"user=a%2Bb+c%41", "<a+b cA>"}, {"x=1&user=%7e&user=2", "<~>"},   {"user=%-1", "<%-1>"},
+        {"user=%+1%4", "<% 1%4>"},       {"user=%zz%", "<%zz%>"},            {"other=1", "<>"},
+    };
+    for (const auto& [query, echoed] : cases) EXPECT_EQ(answer(query), echoed) << query;
 }
 
 }  // namespace
