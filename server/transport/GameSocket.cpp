@@ -52,6 +52,7 @@ struct GameSocket::Connection {
     std::deque<Bytes> outgoing;  // The first is being written.
     size_t unsent = 0;           // bytes in `outgoing`
     std::shared_ptr<Delivery> delivery = std::make_shared<Delivery>();
+    size_t accepted = 0;  // its place among the connections accepted
 };
 
 bool GameSocket::setListening(bool listening) {
@@ -75,6 +76,8 @@ void GameSocket::accept() {
         if (error == asio::error::operation_aborted || !_acceptor.is_open()) return;
         if (error && error != asio::error::connection_aborted) return acceptLater();
         _acceptFailing = false;
+        if (!error && _links.size() + _ending.size() >= MostConnections) makeRoom();
+        else if (!error) _makingRoom = false;
         const size_t open = _links.size() + _ending.size();
         const bool full = open >= MostConnections;
         if (!error && full && !std::exchange(_refusing, true)) {
@@ -82,10 +85,23 @@ void GameSocket::accept() {
         } else if (!error && !full) {
             _refusing = false;
             socket.set_option(tcp::no_delay(true), error);
-            read(*_links.insert(std::make_shared<Connection>(Connection{std::move(socket)})).first);
+            const Link link = std::make_shared<Connection>(Connection{std::move(socket)});
+            link->accepted = ++_accepted;
+            read(*_links.insert(link).first);
         }
         accept();
     });
+}
+
+// A connection that has not logged in holds nothing of a player's, so the oldest such makes room for a new one: idle
+// connections of another program cannot keep the game's Retry out.
+void GameSocket::makeRoom() {
+    const auto unknown = [](const Link& link) { return link->roleId.empty() ? link->accepted : SIZE_MAX; };
+    const auto oldest = std::ranges::min_element(_links, {}, unknown);
+    if (oldest == _links.end() || !(*oldest)->roleId.empty()) return;
+    if (!std::exchange(_makingRoom, true))
+        eng::log("practice server: %zu connections are open; the oldest that have not logged in are closed", _links.size());
+    close(*oldest);
 }
 
 // A failure to accept may pass (the process may be out of file descriptors for a while), so the port is not given up.

@@ -76,6 +76,7 @@ private:
 
     void accept();
     void acceptLater();
+    void makeRoom();
     void read(Link link);
     void receive(const Link& link, Package request);
     void carryOut(const Link& link, const Package& request);
@@ -101,6 +102,8 @@ private:
     asio::steady_timer _acceptRetry;
     bool _acceptFailing = false;
     bool _refusing = false;
+    bool _makingRoom = false;
+    size_t _accepted = 0;
     std::set<Link> _links;
     std::set<Link> _ending;  // the server's side ended; the game's close is awaited
     std::string _lastRoleId;

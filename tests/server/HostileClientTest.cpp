@@ -57,20 +57,31 @@ TEST_F(HostileClient, AConnectionThatReadsNothingIsClosedOnceItsOutputPassesABou
     EXPECT_EQ(client->call(Reconnect, Writer().str(token)).status, 0) << "one that reads is served";
 }
 
-TEST_F(HostileClient, ConnectionsBeyondTheBoundAreRefusedAndTheRestServed) {
-    start();
+// Another program's connections that never log in cannot keep the game out; those of players are never closed for room.
+TEST_F(HostileClient, ConnectionsBeyondTheBoundMakeRoomOrAreRefused) {
+    enterAsNewRole();
     constexpr size_t Bound = 32;
-    std::vector<std::unique_ptr<TestClient>> clients;
-    for (size_t i = 0; i < Bound + 4; ++i) clients.push_back(std::make_unique<TestClient>(server->gamePort()));
-    const auto answered = [](TestClient& client) { return client.call(Reconnect, Writer().str("")).status == 1; };
-    EXPECT_TRUE(answered(*clients.front()));
-    EXPECT_TRUE(answered(*clients[Bound - 1]));
-    EXPECT_EQ(clients.back()->next().command, -1) << "refused at once";
+    const auto logIn = [&](TestClient& client) { return client.call(Reconnect, Writer().str(token)).status == 0; };
+    std::vector<std::unique_ptr<TestClient>> idle;
+    for (size_t i = 0; i < Bound + 4; ++i) idle.push_back(std::make_unique<TestClient>(server->gamePort()));
+    auto retry = std::make_unique<TestClient>(server->gamePort());
+    EXPECT_TRUE(logIn(*retry)) << "a Retry gets in";
+    EXPECT_TRUE(logIn(*client)) << "a player is not closed for room";
+    EXPECT_EQ(idle.front()->next().command, -1) << "the oldest that had not logged in";
+    EXPECT_EQ(idle.back()->call(Reconnect, Writer().str("")).status, 1);
 
-    clients.resize(Bound / 2);
+    idle.clear();
+    std::vector<std::unique_ptr<TestClient>> players;
+    while (players.size() < Bound - 2) {
+        players.push_back(std::make_unique<TestClient>(server->gamePort()));
+        ASSERT_TRUE(logIn(*players.back())) << players.size();
+    }
+    EXPECT_EQ(TestClient(server->gamePort()).next().command, -1) << "refused at once while all have logged in";
+
+    players.pop_back();
     EXPECT_TRUE(eventually([&] {
         TestClient another(server->gamePort());
-        return answered(another);
+        return logIn(another);
     }));
 }
 
