@@ -37,6 +37,11 @@ constexpr std::chrono::milliseconds ReadPace{500};
 // The game reads nothing more while the packages that it has not handled hold 1 MB. One that sends requests is in the
 // foreground, handling a package a frame; after 1 MB has come without one, it may have stopped reading.
 constexpr size_t MostReadWithoutRequest = 1 << 20;
+// After the server ends its side of a connection, the game reads what is left, a package in each turn of 150 ms, and
+// then closes. Its close is awaited for 33 turns: the game reads as packages come, and is seldom more than a few behind.
+constexpr std::chrono::seconds EndWaited{5};
+// What comes after the end is read only to be dropped.
+constexpr size_t DrainChunk = 4096;
 
 }  // namespace
 
@@ -47,6 +52,7 @@ struct GameSocket::Connection {
     std::deque<Bytes> outgoing;  // The first is being written.
     size_t unsent = 0;           // bytes in `outgoing`
     std::shared_ptr<Delivery> delivery = std::make_shared<Delivery>();
+    size_t accepted = 0;  // its place among the connections accepted
 };
 
 bool GameSocket::setListening(bool listening) {
@@ -70,16 +76,32 @@ void GameSocket::accept() {
         if (error == asio::error::operation_aborted || !_acceptor.is_open()) return;
         if (error && error != asio::error::connection_aborted) return acceptLater();
         _acceptFailing = false;
-        const bool full = _links.size() >= MostConnections;
+        if (!error && _links.size() + _ending.size() >= MostConnections) makeRoom();
+        else if (!error) _makingRoom = false;
+        const size_t open = _links.size() + _ending.size();
+        const bool full = open >= MostConnections;
         if (!error && full && !std::exchange(_refusing, true)) {
-            eng::log("practice server: %zu connections are open, and more are refused", _links.size());
+            eng::log("practice server: %zu connections are open, and more are refused", open);
         } else if (!error && !full) {
             _refusing = false;
             socket.set_option(tcp::no_delay(true), error);
-            read(*_links.insert(std::make_shared<Connection>(Connection{std::move(socket)})).first);
+            const Link link = std::make_shared<Connection>(Connection{std::move(socket)});
+            link->accepted = ++_accepted;
+            read(*_links.insert(link).first);
         }
         accept();
     });
+}
+
+// A connection that has not logged in holds nothing of a player's, so the oldest such makes room for a new one: idle
+// connections of another program cannot keep the game's Retry out.
+void GameSocket::makeRoom() {
+    const auto unknown = [](const Link& link) { return link->roleId.empty() ? link->accepted : SIZE_MAX; };
+    const auto oldest = std::ranges::min_element(_links, {}, unknown);
+    if (oldest == _links.end() || !(*oldest)->roleId.empty()) return;
+    if (!std::exchange(_makingRoom, true))
+        eng::log("practice server: %zu connections are open; the oldest that have not logged in are closed", _links.size());
+    close(*oldest);
 }
 
 // A failure to accept may pass (the process may be out of file descriptors for a while), so the port is not given up.
@@ -101,6 +123,7 @@ void GameSocket::read(Link link) {
 
     bytes.resize(wanted);
     asio::async_read(link->socket, asio::buffer(bytes) + have, [this, link](asio::error_code error, size_t) {
+        if (_ending.contains(link)) return drain(link, error);
         if (error || !_links.contains(link)) return close(link);
         if (auto request = Package::decode(link->incoming)) {
             link->incoming.clear();
@@ -207,7 +230,8 @@ bool GameSocket::answerAgain(const Link& link, const Package& request) {
     const auto now = std::chrono::steady_clock::now();
     const auto same = [&](size_t at) {
         const Package& answered = journal.before[at].request;
-        return answered.command == request.command && answered.order == request.order && answered.body == request.body;
+        return !journal.before[at].wasRead() && answered.command == request.command && answered.order == request.order &&
+               answered.body == request.body;
     };
     // The first copy may be of any answer, since the game saw some replies; each later one continues a run that
     // matched so far, wherever it began.
@@ -312,20 +336,65 @@ void GameSocket::setRole(Connection& connection, const std::string& roleId) {
 }
 
 void GameSocket::cutConnections() {
-    while (!_links.empty()) close(*_links.begin(), true);
+    while (!_links.empty()) end(*_links.begin());
+}
+
+// Ends the server's side once all that it had to say is written, and waits for the game's close: one that leaves
+// nothing unread (a FIN rather than a reset) shows that the game read every package.
+void GameSocket::end(Link link) {
+    if (!link->outgoing.empty()) return close(link, true);
+    stopCounting(*link, true);
+    asio::error_code error;
+    link->socket.shutdown(tcp::socket::shutdown_send, error);
+    if (error) return close(link);
+    setRole(*link, "");
+    _links.erase(link);
+    _ending.insert(link);
+    auto deadline = std::make_shared<asio::steady_timer>(_acceptor.get_executor(), EndWaited);
+    deadline->async_wait([this, deadline, ended = std::weak_ptr(link)](asio::error_code) {
+        if (const Link link = ended.lock()) finish(link);
+    });
+}
+
+// What the game sends after the server has ended its side is not answered: the game takes it as lost.
+void GameSocket::drain(const Link& link, asio::error_code error) {
+    if (!error) {
+        link->incoming.resize(DrainChunk);
+        return link->socket.async_read_some(asio::buffer(link->incoming), [this, link](asio::error_code error, size_t) {
+            if (_ending.contains(link)) drain(link, error);
+        });
+    }
+    if (error == asio::error::eof) link->delivery->readAll();
+    finish(link);
+}
+
+void GameSocket::finish(const Link& link) {
+    asio::error_code ignored;
+    link->socket.close(ignored);
+    _ending.erase(link);
+}
+
+void GameSocket::Delivery::readAll() {
+    read = landed = std::max(landed, written);
 }
 
 void GameSocket::close(Link link, bool readOn) {
+    if (_ending.contains(link)) return finish(link);
     asio::error_code error;
-    Delivery& delivery = *link->delivery;
-    delivery.advance();
-    const bool quiet = link->incoming.size() <= Package::HeaderSize && link->socket.available(error) == 0 && !error;
-    if (readOn && quiet && delivery.open && delivery.landedSinceRequest < MostReadWithoutRequest)
-        delivery.read = std::max(delivery.read, std::min(delivery.landed, delivery.surelyRead() + 1));
-    delivery.open = false;
+    stopCounting(*link, readOn);
     link->socket.close(error);
     setRole(*link, "");
     _links.erase(link);
+}
+
+void GameSocket::stopCounting(Connection& link, bool readOn) {
+    asio::error_code error;
+    Delivery& delivery = *link.delivery;
+    delivery.advance();
+    const bool quiet = link.incoming.size() <= Package::HeaderSize && link.socket.available(error) == 0 && !error;
+    if (readOn && quiet && delivery.open && delivery.landedSinceRequest < MostReadWithoutRequest)
+        delivery.read = std::max(delivery.read, std::min(delivery.landed, delivery.surelyRead() + 1));
+    delivery.open = false;
 }
 
 }  // namespace server

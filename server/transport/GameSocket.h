@@ -36,7 +36,7 @@ private:
 
     // How far the game has surely read a connection's packages. It reads them in order, one in each turn of its
     // connection thread, whether or not it sends a request in that turn, and after the server has ended a connection
-    // it still reads in the next turn.
+    // it still reads in the next turn; when the server ended only its own side, it reads on to the end.
     struct Delivery {
         size_t queued = 0;   // packages given to the socket
         size_t written = 0;  // of them, wholly written
@@ -48,6 +48,7 @@ private:
         bool open = true;
 
         void advance();
+        void readAll();
         size_t surelyRead() const { return std::max(read, readByRequests); }
     };
     // A request that a role's connection answered, and the reply.
@@ -75,6 +76,7 @@ private:
 
     void accept();
     void acceptLater();
+    void makeRoom();
     void read(Link link);
     void receive(const Link& link, Package request);
     void carryOut(const Link& link, const Package& request);
@@ -90,13 +92,20 @@ private:
     void setRole(Connection& connection, const std::string& roleId);
     // `readOn`: the server ends it while nothing of the game's is on its way in, so the game reads one more package.
     void close(Link link, bool readOn = false);
+    void stopCounting(Connection& link, bool readOn);
+    void end(Link link);
+    void drain(const Link& link, asio::error_code error);
+    void finish(const Link& link);
 
     World& _world;
     asio::ip::tcp::acceptor _acceptor;
     asio::steady_timer _acceptRetry;
     bool _acceptFailing = false;
     bool _refusing = false;
+    bool _makingRoom = false;
+    size_t _accepted = 0;
     std::set<Link> _links;
+    std::set<Link> _ending;  // the server's side ended; the game's close is awaited
     std::string _lastRoleId;
 
     std::multiset<int> _toHold;

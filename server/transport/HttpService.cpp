@@ -35,7 +35,7 @@ bool sameLetters(std::string_view a, std::string_view b) {
 std::string decoded(std::string_view text) {
     std::string plain;
     for (size_t at = 0; at < text.size(); ++at) {
-        int value = 0;
+        unsigned value = 0;  // unsigned, so that no sign is taken for a digit
         if (text[at] == '%' && at + 2 < text.size() &&
             std::from_chars(text.data() + at + 1, text.data() + at + 3, value, 16).ptr == text.data() + at + 3) {
             plain += static_cast<char>(value);

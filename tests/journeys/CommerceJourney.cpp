@@ -111,6 +111,30 @@ TEST_F(CommerceJourney, TheShopSellsFromCellsAndPopupsUntilSoldOut) {
     waitGone(Shop);
 }
 
+// The game read the first purchase's reply before the connection was lost, so the same purchase made at once after the
+// Retry is the player's own, not a copy.
+TEST_F(CommerceJourney, TheSamePurchaseAtOnceAfterARetryIsMadeAgain) {
+    enum { Supplies = 6, Retry = 4 };
+    constexpr int Potions = FirstCell + 2, SmallPotion = 10021;
+    enterAsVeteran();
+    tapAndSettle(hub_tag::Shop, {});
+    tap(Supplies, Shop);
+    const int potions = onServer([](Role& role) { return role.itemCount(SmallPotion); });
+    const int coins = player().coins;
+    tapAndSettle(Buy, Potions);
+    EXPECT_EQ(textOf(Stock, Potions), "19");
+
+    cutConnection();
+    tapAt(node(Retry, "RecNotification").worldBounds().centre());
+    waitGone("RecNotification");
+    tapAndSettle(Buy, Potions);
+    EXPECT_EQ(textOf(Stock, Potions), "18");
+    EXPECT_EQ(onServer([](Role& role) { return role.itemCount(SmallPotion); }), potions + 2);
+    EXPECT_EQ(player().coins, coins - 2 * std::stoi(textOf(Price, Potions)));
+    shot("shop-bought-after-retry");
+    expectTotalsInStep();
+}
+
 TEST_F(CommerceJourney, TheHonourListOpensFromFriendsKeepsToTheVipsPagesAndRestocks) {
     constexpr int FriendsShop = 14;
     enterAsVeteran();

@@ -9,6 +9,7 @@
 #include <random>
 #include <thread>
 
+#include "server/transport/HttpService.h"
 #include "tests/server/ServerTest.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/LogRecorder.h"
@@ -56,20 +57,31 @@ TEST_F(HostileClient, AConnectionThatReadsNothingIsClosedOnceItsOutputPassesABou
     EXPECT_EQ(client->call(Reconnect, Writer().str(token)).status, 0) << "one that reads is served";
 }
 
-TEST_F(HostileClient, ConnectionsBeyondTheBoundAreRefusedAndTheRestServed) {
-    start();
+// Another program's connections that never log in cannot keep the game out; those of players are never closed for room.
+TEST_F(HostileClient, ConnectionsBeyondTheBoundMakeRoomOrAreRefused) {
+    enterAsNewRole();
     constexpr size_t Bound = 32;
-    std::vector<std::unique_ptr<TestClient>> clients;
-    for (size_t i = 0; i < Bound + 4; ++i) clients.push_back(std::make_unique<TestClient>(server->gamePort()));
-    const auto answered = [](TestClient& client) { return client.call(Reconnect, Writer().str("")).status == 1; };
-    EXPECT_TRUE(answered(*clients.front()));
-    EXPECT_TRUE(answered(*clients[Bound - 1]));
-    EXPECT_EQ(clients.back()->next().command, -1) << "refused at once";
+    const auto logIn = [&](TestClient& client) { return client.call(Reconnect, Writer().str(token)).status == 0; };
+    std::vector<std::unique_ptr<TestClient>> idle;
+    for (size_t i = 0; i < Bound + 4; ++i) idle.push_back(std::make_unique<TestClient>(server->gamePort()));
+    auto retry = std::make_unique<TestClient>(server->gamePort());
+    EXPECT_TRUE(logIn(*retry)) << "a Retry gets in";
+    EXPECT_TRUE(logIn(*client)) << "a player is not closed for room";
+    EXPECT_EQ(idle.front()->next().command, -1) << "the oldest that had not logged in";
+    EXPECT_EQ(idle.back()->call(Reconnect, Writer().str("")).status, 1);
 
-    clients.resize(Bound / 2);
+    idle.clear();
+    std::vector<std::unique_ptr<TestClient>> players;
+    while (players.size() < Bound - 2) {
+        players.push_back(std::make_unique<TestClient>(server->gamePort()));
+        ASSERT_TRUE(logIn(*players.back())) << players.size();
+    }
+    EXPECT_EQ(TestClient(server->gamePort()).next().command, -1) << "refused at once while all have logged in";
+
+    players.pop_back();
     EXPECT_TRUE(eventually([&] {
         TestClient another(server->gamePort());
-        return answered(another);
+        return logIn(another);
     }));
 }
 
@@ -152,6 +164,30 @@ TEST_F(HostileClient, EachHttpServiceAnswersWhileSlowClientsAreConnected) {
     trickle.request_stop();
     trickle.join();
     for (const int socket : slow) close(socket);
+}
+
+// A query's escapes are read as the game's HTTP library writes them; anything else in it is taken as it stands.
+TEST_F(HostileClient, AQueryIsDecodedOnlyWhereItHoldsAnEscape) {
+    const auto service = HttpService::start("127.0.0.1", 0, "/echo", "text/plain", [](const std::string& user) {
+        return std::optional<std::string>("<" + user + ">");
+    });
+    ASSERT_TRUE(service);
+    const std::string url = service->urlFor("");
+    const int port = std::stoi(url.substr(url.rfind(':') + 1));
+    const auto answer = [&](const std::string& query) {
+        const int socket = connectTo("127.0.0.1", port);
+        const std::string request = "GET /echo?" + query + " HTTP/1.1\r\nHost: game\r\n\r\n";
+        ::send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+        std::string response(256, '\0');
+        response.resize(std::max<ssize_t>(recv(socket, response.data(), response.size(), MSG_WAITALL), 0));
+        close(socket);
+        return response.substr(std::min(response.size(), response.find("\r\n\r\n") + 4));
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {"user=a%2Bb+c%41", "<a+b cA>"}, {"x=1&user=%7e&user=2", "<~>"},   {"user=%-1", "<%-1>"},
+        {"user=%+1%4", "<% 1%4>"},       {"user=%zz%", "<%zz%>"},            {"other=1", "<>"},
+    };
+    for (const auto& [query, echoed] : cases) EXPECT_EQ(answer(query), echoed) << query;
 }
 
 }  // namespace

@@ -149,9 +149,12 @@ TEST_F(Login, ARepeatAfterAReconnectThatIsNoCopyIsCarriedOutAndPaid) {
     enterAsNewRole();
     constexpr int Buy = 6, HubScreen = 7;
     const std::string buyCoins = requestBytes(Buy, Writer().i8(1), HubScreen);
+    // Each ended connection is left open, as by a game that has not yet read on to its end, so that its replies may
+    // be unread.
+    std::vector<std::unique_ptr<TestClient>> ended;
     const auto reconnect = [&] {
         server->cutConnections();
-        client = std::make_unique<TestClient>(server->gamePort());
+        ended.push_back(std::exchange(client, std::make_unique<TestClient>(server->gamePort())));
         ASSERT_EQ(client->call(4, Writer().str(token)).status, 0);
     };
     const auto buyIsPaid = [&] {
@@ -233,6 +236,46 @@ TEST_F(Login, ARequestLikeOneWhoseReplyTheGameReadIsCarriedOut) {
     server->tamper(nullptr);
     reconnect();
     EXPECT_FALSE(buyIsPaid()) << "the lost reply's copy";
+}
+
+// After the server ends a connection, the game reads on to its end and then closes its side. When that close leaves
+// nothing unread, every reply was read, however many packages came without a request; when it leaves some, their
+// requests may come again as copies.
+TEST_F(Login, AConnectionThatTheGameReadToItsEndLeavesNoCopies) {
+    enterAsNewRole();
+    constexpr int Buy = 6, HubScreen = 7, ChatLine = 2100;
+    const std::string buyCoins = requestBytes(Buy, Writer().i8(1), HubScreen);
+    const auto reconnect = [&] {
+        client = std::make_unique<TestClient>(server->gamePort());
+        ASSERT_EQ(client->call(4, Writer().str(token)).status, 0);
+    };
+    // Pushes that no request of the game follows, ahead of the purchase's reply.
+    const auto chat = [&] {
+        for (int i = 0; i < 16; ++i) server->push(ChatLine, {1, 2, 3});
+    };
+
+    server->cutConnections();
+    reconnect();
+    chat();
+    const Profile before = profile();
+    EXPECT_EQ(client->call(buyCoins).status, 0);
+    ASSERT_LT(profile().premium, before.premium);
+    server->cutConnections();
+    while (client->next().command != -1) continue;
+    reconnect();
+    const Profile bought = profile();
+    EXPECT_EQ(client->call(buyCoins).status, 0);
+    EXPECT_LT(profile().premium, bought.premium) << "bought again";
+
+    chat();
+    const int sent = server->requestCount(Buy) + 1;
+    client->send(buyCoins);
+    ASSERT_TRUE(eventually([&] { return server->requestCount(Buy) == sent; }));
+    const Profile paid = profile();
+    server->cutConnections();
+    reconnect();
+    EXPECT_EQ(client->call(buyCoins).status, 0);
+    EXPECT_EQ(profile().premium, paid.premium) << "the unread reply's copy";
 }
 
 TEST_F(Login, TheCentreRegistersLogsInAndChangesCredentialsKeepingNoSecret) {
