@@ -88,6 +88,10 @@ TEST_F(HostileClient, ConnectionsBeyondTheBoundMakeRoomOrAreRefused) {
 // Every descriptor is taken while a connection comes, so the server cannot accept it; once some are free again, the
 // port is served as before.
 TEST_F(HostileClient, ThePortAcceptsAgainAfterTheFileDescriptorsRanOut) {
+#ifdef __SANITIZE_ADDRESS__
+    // The sanitizers' own checks open descriptors as they look at memory, and report a fault where none can be had.
+    GTEST_SKIP() << "the sanitizers need descriptors that this test takes away";
+#endif
     enterAsNewRole();
     rlimit limit{};
     ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
