@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -230,8 +231,12 @@ int print(lua_State* lua) {
         if (limits.printed == ScriptEngine::PrintedLines + 1) log("lua: the rest of this call's printing is dropped");
         return 0;
     }
+    // Made no longer than the log writes: else many long arguments would make a line of gigabytes.
     std::string line;
-    for (int i = 1; i <= lua_gettop(lua); ++i) line.append(" ").append(textArgument(lua, i));
+    for (int i = 1; i <= lua_gettop(lua) && line.size() < LongestLogLine; ++i) {
+        const char* text = textArgument(lua, i);
+        line.append(" ").append(text, strnlen(text, LongestLogLine - line.size()));
+    }
     log("lua:%s", line.c_str());
     return 0;
 }
