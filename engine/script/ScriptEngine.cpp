@@ -264,6 +264,13 @@ void openLibraries(lua_State* lua) {
     script::openBoundedFunctions(lua);
     countWorkOf(lua, "string");
     countWorkOf(lua, "table");
+    // The base functions whose one call can take milliseconds, so that a loop of them, few instructions for its
+    // time, is stopped in its time as well: a full collection, and reading a number of megabytes of digits.
+    for (const char* slow : {"collectgarbage", "tonumber"}) {
+        lua_getglobal(lua, slow);
+        lua_pushcclosure(lua, throughLibrary, 1);
+        lua_setglobal(lua, slow);
+    }
     lua_register(lua, "pcall", protectedCall);
     lua_register(lua, "xpcall", protectedCallWithHandler);
     lua_register(lua, "print", print);
