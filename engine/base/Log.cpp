@@ -25,7 +25,7 @@ LogState& state() {
 }  // namespace
 
 void log(const char* format, ...) {
-    char line[2048];
+    char line[LongestLogLine + 1];
     va_list args;
     va_start(args, format);
     std::vsnprintf(line, sizeof line, format, args);

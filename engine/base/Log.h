@@ -10,6 +10,8 @@ namespace eng {
 
 // Writes one line to the log, from any thread.
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// The most bytes of a line that log() writes; the rest is cut.
+constexpr size_t LongestLogLine = 2047;
 
 // Sends the log's lines somewhere other than standard error; an empty function restores that.
 void setLogSink(std::function<void(std::string_view line)> sink);

@@ -45,10 +45,13 @@ Cache& cache() {
 std::deque<std::string> g_uploadsAhead;
 
 uint64_t g_asks = 0;
-// A failed file's null entry is kept for as many files as the game has pictures (some 1,100 files and 500 frames), not
-// for as many as a script can name: past that they are forgotten, and one still asked for is tried again.
+// A failed file's null entry is kept for as many files as the game has pictures (some 1,100 files and 500 frames), and
+// for names as long as theirs (65 bytes at most), not for as many or as long as a script can name: past either bound
+// they are forgotten, and one still asked for is tried again.
 constexpr size_t FailuresKept = 4096;
+constexpr size_t FailedBytesKept = size_t{1} << 20;
 size_t g_failures = 0;  // since they were last forgotten
+size_t g_failedBytes = 0;  // of their names
 int g_awaited = 0;  // textures loading that are to be shown soon
 bool g_uploadsOnArrival = false;
 
@@ -84,9 +87,10 @@ void finishLoading(const std::string& file, Texture& texture, std::optional<Bitm
 
 Ref<Texture> load(const std::string& file, bool toShow) {
     prepareDecoders();
-    if (g_failures >= FailuresKept) {
+    if (g_failures >= FailuresKept || g_failedBytes > FailedBytesKept) {
         std::erase_if(cache(), [](const auto& entry) { return !entry.second.texture && onlyCached(entry.second); });
         g_failures = 0;
+        g_failedBytes = 0;
     }
     Cached& cached = cache()[file];
     auto bytes = files::read(file, files::Kind::Picture);
@@ -94,6 +98,7 @@ Ref<Texture> load(const std::string& file, bool toShow) {
     if (!size) {
         if (bytes) reportMissing(file, "not a picture");
         ++g_failures;
+        g_failedBytes += file.size();
         return asked(cached, toShow);
     }
 

@@ -12,6 +12,8 @@ namespace eng::script {
 namespace {
 
 constexpr int StepsBetweenChecks = 1024;
+// Bytes compared or read through in a row that count as one step: a back-reference, a set.
+constexpr size_t BytesPerStep = 64;
 // Each level of the matcher is a C frame: a pattern of thousands of items would otherwise run out of the stack.
 constexpr int DeepestMatch = 200;
 constexpr int MostCaptures = 32;
@@ -58,11 +60,13 @@ struct Matcher {
             return p + 1;
         }
         if (p[-1] == '[') {
+            const char* set = p;
             if (*p == '^') ++p;
             do {  // the first character of a set may be ']'
                 if (p >= patternEnd) luaL_error(lua, "malformed pattern (missing ']')");
                 if (*p++ == Escape && p < patternEnd) ++p;
             } while (*p != ']');
+            steps(setWork(set, p));
             return p + 1;
         }
         return p;
@@ -86,8 +90,12 @@ struct Matcher {
         return std::isupper(kind) ? !in : in;
     }
 
+    // A set is read through each time that it is tried: a long one is as many steps as a back-reference as long.
+    static size_t setWork(const char* p, const char* last) { return static_cast<size_t>(last - p) / BytesPerStep; }
+
     // `p` at the '[', `last` at the ']'.
-    static bool inSet(int c, const char* p, const char* last) {
+    bool inSet(int c, const char* p, const char* last) {
+        steps(setWork(p, last));
         bool wanted = true;
         if (p[1] == '^') {
             wanted = false;
@@ -107,7 +115,7 @@ struct Matcher {
         return !wanted;
     }
 
-    bool single(const char* s, const char* p, const char* end) const {
+    bool single(const char* s, const char* p, const char* end) {
         if (s >= sourceEnd) return false;
         const int c = static_cast<unsigned char>(*s);
         switch (*p) {
@@ -246,7 +254,7 @@ struct Matcher {
     const char* sameAsCapture(const char* s, char digit) {
         const auto& earlier = captures[openCapture(digit)];
         if (earlier.length < 0 || sourceEnd - s < earlier.length) return nullptr;
-        steps(static_cast<size_t>(earlier.length) / 64);
+        steps(static_cast<size_t>(earlier.length) / BytesPerStep);
         return std::memcmp(earlier.start, s, earlier.length) == 0 ? s + earlier.length : nullptr;
     }
 

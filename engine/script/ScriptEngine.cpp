@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -230,8 +231,12 @@ int print(lua_State* lua) {
         if (limits.printed == ScriptEngine::PrintedLines + 1) log("lua: the rest of this call's printing is dropped");
         return 0;
     }
+    // Made no longer than the log writes: else many long arguments would make a line of gigabytes.
     std::string line;
-    for (int i = 1; i <= lua_gettop(lua); ++i) line.append(" ").append(textArgument(lua, i));
+    for (int i = 1; i <= lua_gettop(lua) && line.size() < LongestLogLine; ++i) {
+        const char* text = textArgument(lua, i);
+        line.append(" ").append(text, strnlen(text, LongestLogLine - line.size()));
+    }
     log("lua:%s", line.c_str());
     return 0;
 }
@@ -259,6 +264,13 @@ void openLibraries(lua_State* lua) {
     script::openBoundedFunctions(lua);
     countWorkOf(lua, "string");
     countWorkOf(lua, "table");
+    // The base functions whose one call can take milliseconds, so that a loop of them, few instructions for its
+    // time, is stopped in its time as well: a full collection, and reading a number of megabytes of digits.
+    for (const char* slow : {"collectgarbage", "tonumber"}) {
+        lua_getglobal(lua, slow);
+        lua_pushcclosure(lua, throughLibrary, 1);
+        lua_setglobal(lua, slow);
+    }
     lua_register(lua, "pcall", protectedCall);
     lua_register(lua, "xpcall", protectedCallWithHandler);
     lua_register(lua, "print", print);

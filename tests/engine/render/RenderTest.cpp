@@ -302,15 +302,19 @@ TEST_F(Drawing, APrefetchCachesWhatIsNotCachedYetAndLeavesTheRest) {
 
 // A script can name new pictures without end: the cache remembers that a file is missing for a bounded number of
 // files, past which it forgets them, and one still asked for is tried again.
+// Bounded in number, and in the bytes of their names, which a script can make as long as its memory.
 TEST_F(Drawing, TheCacheRemembersABoundedNumberOfMissingPictures) {
-    EXPECT_FALSE(textures::get("late.png"));
-    writePicture("late.png", 10, Red);
-    EXPECT_FALSE(textures::get("late.png")) << "a missing file is not tried again every frame";
-    for (int i = 0; i < 10'000; ++i) textures::get("absent" + std::to_string(i) + ".png");
-    ASSERT_TRUE(textures::get("late.png")) << "past the bound it was forgotten";
-    awaitPictures();
-    EXPECT_EQ(textures::get("late.png")->width(), 10);
-    forgetMissing();
+    for (const auto& [absent, padding] : {std::pair{10'000, 0}, {3, 512 << 10}}) {
+        const std::string late = "late" + std::to_string(padding) + ".png";
+        EXPECT_FALSE(textures::get(late));
+        writePicture(late, 10, Red);
+        EXPECT_FALSE(textures::get(late)) << "a missing file is not tried again every frame";
+        for (int i = 0; i < absent; ++i) textures::get(std::string(padding, 'x') + std::to_string(i) + ".png");
+        ASSERT_TRUE(textures::get(late)) << "past the bound it was forgotten: " << absent << " names";
+        awaitPictures();
+        EXPECT_EQ(textures::get(late)->width(), 10);
+        forgetMissing();
+    }
 }
 
 TEST_F(Drawing, APictureHasItsSizeAtOnceAndIsDrawnOnceDecoded) {

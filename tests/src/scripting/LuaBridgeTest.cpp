@@ -165,6 +165,11 @@ TEST_F(LuaBridge, AScriptIsStoppedInItsTimeWhateverLibraryFunctionsItCalls) {
               "stopped after 1000 ms"},
              {"function go() return (('a'):rep(60)):gsub(('(a*)'):rep(30) .. 'b', '') end", "stopped after 1000 ms"},
              {"function go() return (('('):rep(2 ^ 22)):find('%b()') end", "stopped after 1000 ms"},
+             // A long set is read through for each byte tried: matches that each end before the matcher looks at the
+             // clock, but take a second each, would run for minutes.
+             {"function go() local set = '[' .. ('a'):rep(2 ^ 21) .. 'b]*c' "
+              "for w in (('b'):rep(1000) .. 'c'):rep(400):gmatch(set) do end end",
+              "stopped after 1000 ms"},
              // A plain search is linear: a loop of them is stopped by the clock.
              {"function go() local s, n = ('a'):rep(2 ^ 22), ('a'):rep(2 ^ 21) .. 'b' "
               "while true do s:find(n, 1, true) end end",
