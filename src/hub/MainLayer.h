@@ -26,7 +26,12 @@ public:
     void ReturnMainLayer(int screen);
     void setSpaceShopLefttime(int seconds);
 
-    void sendQuorvelesReq() { request(Command::CardList); }
+    // Asked before the hub is in the scene, on the way from the login; its reply may come before the hub's pictures
+    // are decoded and it enters, so it listens from now.
+    void sendQuorvelesReq() {
+        listenForReplies();
+        request(Command::CardList);
+    }
     void sendTipsAllMsg() { requestQuietly(Command::RedDots); }
     void sendOpenGang() { request(Command::GuildEntry); }
     void sendActState() { request(Command::RoleActivityStates); }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/app/Director.h"
 #include "engine/armature/Armature.h"
 #include "heroines/catalogue/TuJianLayer.h"
@@ -10,7 +12,12 @@ constexpr const char* Catalogue = "TuJianLayer";
 constexpr const char* View = "FigureView";
 
 struct CatalogueJourney : Journey {
-    void open() { eng::director().runningScene()->addChild(TuJianLayer::create()); }
+    // Over the hub, once its list of cards is in: a reply that comes while the catalogue is on top is not the hub's.
+    void open() {
+        const auto owned = [](const auto& card) { return card.second.owned; };
+        waitUntil([&] { return std::ranges::any_of(player().cards, owned); }, "the hub's list of cards");
+        eng::director().runningScene()->addChild(TuJianLayer::create());
+    }
 
     eng::Armature& view(const std::string& name) {
         tapText(name, Catalogue);
