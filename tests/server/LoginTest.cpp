@@ -92,11 +92,6 @@ TEST_F(Login, ACopyResentAfterAReconnectIsAnsweredAsBeforeAndCarriedOutOnce) {
     enterAsNewRole();
     constexpr int Buy = 6, HubScreen = 7;
     const std::string buyCoins = requestBytes(Buy, Writer().i8(1), HubScreen);
-    const auto reconnect = [&] {
-        server->cutConnections();
-        client = std::make_unique<TestClient>(server->gamePort());
-        ASSERT_EQ(client->call(4, Writer().str(token)).status, 0);
-    };
     // Sends the purchase `times` times; the replies are taken on their way out, so the game never sees them.
     const auto buyLosingReplies = [&](int times) {
         std::vector<std::string> replies;
@@ -198,9 +193,7 @@ TEST_F(Login, ARunOfCopiesIsMatchedWhereverItCanGoOn) {
     server->tamper(nullptr);
     const Profile paid = profile();
 
-    server->cutConnections();
-    client = std::make_unique<TestClient>(server->gamePort());
-    ASSERT_EQ(client->call(4, Writer().str(token)).status, 0);
+    reconnect();
     EXPECT_EQ(client->call(buyCoins).status, 0);
     EXPECT_EQ(client->call(buyStamina).status, 0);
     EXPECT_EQ(profile().premium, paid.premium);
@@ -214,11 +207,6 @@ TEST_F(Login, ARequestLikeOneWhoseReplyTheGameReadIsCarriedOut) {
     enterAsNewRole();
     constexpr int Buy = 6, HubScreen = 7;
     const std::string buyCoins = requestBytes(Buy, Writer().i8(1), HubScreen);
-    const auto reconnect = [&] {
-        server->cutConnections();
-        client = std::make_unique<TestClient>(server->gamePort());
-        ASSERT_EQ(client->call(4, Writer().str(token)).status, 0);
-    };
     const auto buyIsPaid = [&] {
         const Profile before = profile();
         EXPECT_EQ(client->call(buyCoins).status, 0);

@@ -106,6 +106,12 @@ Received ServerTest::createRole(const std::string& name) {
     return client->call(2, login().str(name).i8(0).i16(53).str("channel"));
 }
 
+void ServerTest::reconnect() {
+    server->cutConnections();
+    client = std::make_unique<TestClient>(server->gamePort());
+    ASSERT_EQ(client->call(4, Writer().str(token)).status, 0);
+}
+
 ReadBuffer ServerTest::enterAsNewRole() {
     start();
     connect();

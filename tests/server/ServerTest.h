@@ -60,6 +60,8 @@ protected:
     // Each starts the server, enters, and drops the login's pushes. Gives the role block.
     ReadBuffer enterAsNewRole();
     ReadBuffer enterAsVeteran();
+    // The server ends the connection, and a new one resumes the role with the token, as the game's Retry does.
+    void reconnect();
     Received createRole(const std::string& name);
 
     Profile profile();
