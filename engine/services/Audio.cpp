@@ -90,6 +90,8 @@ uint64_t littleEndian(std::string_view bytes, size_t at, size_t count) {
 // claims.
 std::optional<Format> waveFormat(std::string_view bytes) {
     constexpr size_t HeaderBytes = 12, ChunkBytes = 8, SizeAt = 4, FormatBytes = 16, SubKindAt = 24;
+    // Within the format chunk.
+    constexpr size_t KindAt = 0, ChannelsAt = 2, RateAt = 4, BitsAt = 14;
     constexpr uint64_t Pcm = 1, Float = 3, Extensible = 0xFFFE;
     if (bytes.size() < HeaderBytes || !bytes.starts_with("RIFF") || bytes.substr(8, 4) != "WAVE") return std::nullopt;
     std::optional<Format> format;
@@ -101,14 +103,14 @@ std::optional<Format> waveFormat(std::string_view bytes) {
         const std::string_view content = bytes.substr(at + ChunkBytes, length);
         if (id == "fmt ") {
             if (format || dataBytes || content.size() < FormatBytes) return std::nullopt;
-            uint64_t kind = littleEndian(content, 0, 2);
+            uint64_t kind = littleEndian(content, KindAt, 2);
             if (kind == Extensible && content.size() >= SubKindAt + 2) kind = littleEndian(content, SubKindAt, 2);
-            const uint64_t bits = littleEndian(content, 14, 2);
+            const uint64_t bits = littleEndian(content, BitsAt, 2);
             const bool plain =
                 (kind == Pcm && (bits == 8 || bits == 16 || bits == 24 || bits == 32)) || (kind == Float && bits == 32);
             if (!plain) return std::nullopt;
-            format = Format{static_cast<uint32_t>(littleEndian(content, 4, 4)),
-                            static_cast<uint32_t>(littleEndian(content, 2, 2))};
+            format = Format{static_cast<uint32_t>(littleEndian(content, RateAt, 4)),
+                            static_cast<uint32_t>(littleEndian(content, ChannelsAt, 2))};
             frameBytes = format->channels * bits / 8;
         } else if (id == "data") {
             if (dataBytes) return std::nullopt;

@@ -14,7 +14,7 @@ using asio::ip::tcp;
 
 namespace {
 
-constexpr int BadRequest = 400, NotFound = 404, TooLarge = 413;
+constexpr int Ok = 200, BadRequest = 400, NotFound = 404, TooLarge = 413;
 // The login centre's requests are packages, which announce at most 32767 bytes; a platform login is a GET.
 constexpr size_t LongestRequest = 32767;
 // The request line and headers that the game's HTTP library sends take a few hundred bytes.
@@ -25,6 +25,8 @@ constexpr std::chrono::seconds WholeRequest{5};
 // is the one that has sent least in the most time.
 constexpr size_t MostConnections = 32;
 constexpr size_t ReadChunk = 4096;
+// After a failed accept, such as when every file descriptor is taken: soon, but without spinning.
+constexpr std::chrono::milliseconds AcceptRetry{100};
 
 bool sameLetters(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -60,7 +62,7 @@ std::string parameter(std::string_view query, std::string_view name) {
 
 const char* reasonOf(int status) {
     switch (status) {
-    case 200: return "OK";
+    case Ok: return "OK";
     case BadRequest: return "Bad Request";
     case NotFound: return "Not Found";
     case TooLarge: return "Payload Too Large";
@@ -128,7 +130,7 @@ void HttpService::accept() {
             return accept();
         }
         // Such as when every file descriptor is taken: the port is tried again a little later.
-        auto retry = std::make_shared<asio::steady_timer>(_io, std::chrono::milliseconds(100));
+        auto retry = std::make_shared<asio::steady_timer>(_io, AcceptRetry);
         retry->async_wait([this, retry](asio::error_code) { accept(); });
     });
 }
@@ -198,7 +200,7 @@ bool HttpService::answerIfWhole(const Link& link) {
     std::optional<std::string> body;
     if (method == "POST") body = _handler(std::string(received.substr(bodyStart, length)));
     else if (method == "GET") body = _handler(parameter(query, "user"));
-    if (body) respond(link, 200, *body);
+    if (body) respond(link, Ok, *body);
     else respond(link, BadRequest, "");
     return true;
 }
@@ -206,7 +208,7 @@ bool HttpService::answerIfWhole(const Link& link) {
 void HttpService::respond(const Link& link, int status, const std::string& body) {
     link->response = fmt::format("HTTP/1.1 {} {}\r\nContent-Length: {}\r\nConnection: close\r\n", status,
                                  reasonOf(status), body.size());
-    if (status == 200) link->response += fmt::format("Content-Type: {}\r\n", _contentType);
+    if (status == Ok) link->response += fmt::format("Content-Type: {}\r\n", _contentType);
     link->response += "\r\n" + body;
     asio::async_write(link->socket, asio::buffer(link->response), [this, link](asio::error_code, size_t) {
         asio::error_code ignored;
